@@ -1,0 +1,3 @@
+#include "app/host/ComponentTypes.h"
+
+void RegisterComponentTypes() {}

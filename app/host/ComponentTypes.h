@@ -1,0 +1,3 @@
+#pragma once
+// Registers every component type that scene and prefab data may name.
+void RegisterComponentTypes();

@@ -1,0 +1,30 @@
+#pragma once
+// Runs the game: sets up files and the log, creates the engine, opens the window (or none when
+// headless), loads the start-up scene and drives frames until the window closes or the frame
+// limit is reached.
+
+#include <memory>
+
+#include "engine/core/CommandLine.h"
+
+namespace engine {
+class Engine;
+class Window;
+}  // namespace engine
+
+class GameHost {
+ public:
+  explicit GameHost(engine::CommandLine options);
+  ~GameHost();
+
+  // Returns the process exit code.
+  int Run();
+
+ private:
+  bool SetUpFiles();
+  void RunLoop();
+
+  engine::CommandLine options_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::Window> window_;
+};

@@ -1,0 +1,64 @@
+#include "engine/core/CommandLine.h"
+
+#include <charconv>
+
+namespace engine {
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine line;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (arg == "--headless") {
+      line.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--safe-area") {
+      line.safeArea = true;
+    } else if (arg == "--frames") {
+      auto text = value();
+      if (!text) return std::nullopt;
+      long frames = 0;
+      auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), frames);
+      if (ec != std::errc() || end != text->data() + text->size() || frames < 0) {
+        error = "--frames needs a whole number of frames, not '" + *text + "'";
+        return std::nullopt;
+      }
+      line.frames = frames;
+    } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--record" || arg == "--replay" ||
+               arg == "--gallery") {
+      auto text = value();
+      if (!text) return std::nullopt;
+      if (arg == "--data-dir") line.dataDir = *text;
+      if (arg == "--screenshot") line.screenshot = *text;
+      if (arg == "--record") line.record = *text;
+      if (arg == "--replay") line.replay = *text;
+      if (arg == "--gallery") line.gallery = *text;
+    } else {
+      error = "unknown option '" + arg + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  return line;
+}
+
+std::string CommandLine::Usage() {
+  return "Usage: tumbleball [options]\n"
+         "  --headless          run without a window and without sound\n"
+         "  --frames N          quit after N frames\n"
+         "  --data-dir DIR      keep saves, settings and the log in DIR\n"
+         "  --screenshot PATH   write the last frame to PATH (PNG) before quitting\n"
+         "  --record FILE       record the input of this run into FILE\n"
+         "  --replay FILE       replay the input recorded in FILE\n"
+         "  --safe-area         simulate a phone's screen cut-outs\n"
+         "  --gallery NAME      open a developer scene (widgets) instead of the game\n"
+         "  --help              show this text\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/data/ComponentRegistry.h"
+
+namespace engine {
+
+std::unordered_map<std::string, ComponentRegistry::Factory>& ComponentRegistry::Factories() {
+  static std::unordered_map<std::string, Factory> factories;
+  return factories;
+}
+
+const ComponentRegistry::Factory* ComponentRegistry::Find(std::string_view typeName) {
+  auto& factories = Factories();
+  auto it = factories.find(std::string(typeName));
+  return it == factories.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// Behaviour attached to a scene object. The engine calls, in this order over a component's life:
+//   OnCreate      once, when its object is first active in the hierarchy (at once if it already is)
+//   OnEnable      after OnCreate and whenever it becomes enabled and active again
+//   OnFirstFrame  once, before its first OnFrame, in the first frame it is enabled and active
+//   OnPhysicsStep every fixed physics step (after its OnFirstFrame)
+//   OnFrame       every frame, then OnLateFrame after routines and tweens
+//   OnDisable     when disabled, deactivated or destroyed while enabled
+//   OnDestroy     once, when destroyed (only if OnCreate ran)
+// Among components, every callback runs in the order of their OnCreate: the order of the scene
+// layout (depth first, components as listed) and of creation at run time.
+
+#include <string>
+#include <string_view>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class FieldReader;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  virtual std::string_view TypeName() const = 0;
+  std::string ToString() const override;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // Runs `routine` at once up to its first wait; it belongs to this component and stops when the
+  // component is destroyed or its object deactivated.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  // Fields set in scene and prefab data; a missing key keeps the default.
+  virtual void ReadFields(FieldReader& /*fields*/) {}
+
+ protected:
+  Component() = default;
+
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnFirstFrame() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Lifecycle;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
+  bool destroyed_ = false;
+};
+
+}  // namespace engine
+
+// Declares the type name under which a component is registered and shown.
+#define COMPONENT_TYPE(Name)                              \
+ public:                                                  \
+  static constexpr std::string_view TYPE_NAME = #Name;    \
+  std::string_view TypeName() const override { return TYPE_NAME; }
