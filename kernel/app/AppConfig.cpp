@@ -1,0 +1,21 @@
+#include "kernel/app/AppConfig.h"
+
+#include "engine/data/FieldReader.h"
+
+void AppConfig::ReadFields(const engine::FieldReader& fields) {
+  fields.Read("targetStore", targetStore);
+  fields.Read("iOSAppId", iOSAppId);
+  fields.Read("ads", ads);
+  fields.Read("bannerAds", bannerAds);
+  fields.Read("crossPromotion", crossPromotion);
+  fields.Read("crossPromotionLevelIncrement", crossPromotionLevelIncrement);
+  fields.Read("requireInternetConnection", requireInternetConnection);
+  fields.Read("transitionColor", transitionColor);
+  fields.Read("signatureColor", signatureColor);
+  fields.Read("instagramId", instagramId);
+  fields.Read("additionalShaderVariantCollections", additionalShaderVariantCollections);
+  fields.Read("disableDomainReloading", disableDomainReloading);
+  fields.Read("recordMode", recordMode);
+  fields.Read("debugDraw", debugDraw);
+  fields.Read("cursor", cursor);
+}

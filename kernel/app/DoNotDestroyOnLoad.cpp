@@ -1,0 +1,5 @@
+#include "kernel/app/DoNotDestroyOnLoad.h"
+
+#include "engine/scene/GameObject.h"
+
+void DoNotDestroyOnLoad::OnFirstFrame() { gameObject().KeepOnSceneLoad(); }
