@@ -14,6 +14,8 @@ struct WindowSettings {
   int width = 405;   // portrait, like the phones the game is made for
   int height = 900;
   bool resizable = true;
+  // Draws off screen through SDL's offscreen driver: no display needed (headless pictures, tests).
+  bool offscreen = false;
 };
 
 class Window {
@@ -24,7 +26,8 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Handles pending events; `onEvent` sees each one. Returns false once the window was closed.
+  // Handles pending events; `onEvent` sees each one. Keeps `Screen` current. Returns false once
+  // the window was closed.
   bool PumpEvents(const std::function<void(const SDL_Event&)>& onEvent = {});
   void Present();
   int width() const;
@@ -33,6 +36,7 @@ class Window {
 
  private:
   Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+  void UpdateScreen();
   SDL_Window* window_;
   SDL_GLContext context_;
 };

@@ -1,0 +1,32 @@
+#pragma once
+// Draws a mesh with one material per submesh-free mesh (the first material), or several
+// materials drawn over the same mesh in order. `sharedMaterial` is the material as given;
+// `material()` gives this renderer its own copy on first use, so colour changes stay local.
+
+#include <vector>
+
+#include "engine/render/RendererComponent.h"
+
+namespace engine {
+
+class MeshRenderer : public RendererComponent {
+  COMPONENT_TYPE(MeshRenderer)
+ public:
+  MeshPtr mesh;
+
+  const MaterialPtr& sharedMaterial() const;
+  void SetSharedMaterial(MaterialPtr material);
+  const std::vector<MaterialPtr>& sharedMaterials() const { return materials_; }
+  void SetSharedMaterials(std::vector<MaterialPtr> materials);
+  // This renderer's own material: copied from the shared one the first time it is asked for.
+  const MaterialPtr& material();
+
+  Bounds bounds() const override;
+  void CollectDrawItems(const Camera& camera, std::vector<DrawItem>& items) override;
+
+ private:
+  std::vector<MaterialPtr> materials_;
+  bool ownsMaterial_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Draws the render scene with OpenGL ES 3.0, camera by camera in depth order, in the engine's
+// Render phase. Opaque items are grouped by material and mesh and drawn instanced, one draw call
+// per group; transparent and additive items follow, far to near. Needs a current GL context.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/host/Engine.h"
+#include "engine/render/RendererComponent.h"
+#include "engine/render/gl/Buffer.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/Texture.h"
+
+namespace engine {
+
+class Camera;
+class RenderScene;
+
+struct RenderStats {
+  int drawCalls = 0;
+  int itemsDrawn = 0;
+  int itemsCulled = 0;
+};
+
+class Renderer : public EngineModule {
+ public:
+  // Adds the renderer to the engine and hooks it into the Render phase; nothing (and a logged
+  // error) when the shaders do not build.
+  static Renderer* Install(Engine& engine);
+  ~Renderer() override;
+
+  // Draws every camera into its target; the window's size comes from `Screen`.
+  void RenderFrame();
+  const RenderStats& lastFrameStats() const { return stats_; }
+
+ private:
+  Renderer(gl::ShaderProgram surface, gl::ShaderProgram grayscale);
+  void RenderCamera(RenderScene& scene, Camera& camera);
+  void Clear(const Camera& camera);
+  void Collect(RenderScene& scene, const Camera& camera);
+  void SetSceneUniforms(RenderScene& scene, const Camera& camera);
+  void DrawOpaque();
+  void DrawTransparent(const Camera& camera);
+  void DrawRun(size_t first, size_t count);
+  void ApplyMaterial(const Material& material);
+  void ApplyGrayscale(const Camera& camera, float blend);
+
+  Engine* engine_ = nullptr;
+  int hookId_ = 0;
+  gl::ShaderProgram surface_;
+  gl::ShaderProgram grayscale_;
+  gl::Buffer instances_{GL_ARRAY_BUFFER};
+  gl::VertexArray emptyVertexArray_;
+  std::unique_ptr<gl::Texture> frameCopy_;
+  std::vector<DrawItem> items_;
+  std::vector<DrawItem> transparent_;
+  std::vector<glm::mat4> models_;
+  RenderStats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/Screenshot.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+// Kept private to this file so another module may use its own copy of the writer.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace engine {
+
+std::array<uint8_t, 4> Image::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+  return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+namespace Screenshot {
+
+Image Capture(int width, int height) {
+  Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  std::vector<uint8_t> bottomFirst(image.rgba.size());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
+  const size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(bottomFirst.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(height - 1 - y) * row), row,
+                image.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
+  return image;
+}
+
+bool WritePng(const Image& image, const std::string& path) {
+  if (image.width <= 0 || image.height <= 0 ||
+      !stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    Log::Error("Cannot write the screenshot " + path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Screenshot
+}  // namespace engine

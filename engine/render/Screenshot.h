@@ -1,0 +1,27 @@
+#pragma once
+// Screen capture: the pixels of the bound framebuffer, and PNG files of them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // rows from the top, 4 bytes per pixel
+
+  // Pixel at (x, y) counted from the top-left; {0,0,0,0} outside the image.
+  std::array<uint8_t, 4> At(int x, int y) const;
+};
+
+namespace Screenshot {
+// Reads the currently bound framebuffer (the window's after a frame).
+Image Capture(int width, int height);
+// Writes a PNG; false (and a logged error) when the file cannot be written.
+bool WritePng(const Image& image, const std::string& path);
+}  // namespace Screenshot
+
+}  // namespace engine
