@@ -1,0 +1,52 @@
+#include "kernel/console/DebugConsole.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/FieldReader.h"
+#include "engine/data/Prefab.h"
+#include "engine/scene/GameObject.h"
+#include "kernel/console/ConsoleBuiltinCommands.h"
+#include "kernel/console/ConsoleInterpreter.h"
+#include "kernel/console/ConsoleLogWindow.h"
+
+namespace kernel {
+namespace {
+constexpr const char* LOG_WINDOW_NAME = "Console";
+}  // namespace
+
+ConsoleCommandRegistry& DebugConsole::Registry() {
+  static ConsoleCommandRegistry registry;
+  static const bool builtinsAdded = (AddBuiltinConsoleCommands(registry), true);
+  (void)builtinsAdded;
+  return registry;
+}
+
+void DebugConsole::Execute(std::string_view command) { ExecuteConsoleLine(Registry(), command); }
+
+bool DebugConsole::IsVisible() {
+  ConsoleLogWindow* window = ConsoleLogWindow::Current();
+  return window && window->isOpen();
+}
+
+void DebugConsole::ReadFields(engine::FieldReader& fields) { fields.Read("consoleTemplate", consoleTemplate); }
+
+void DebugConsole::OnFirstFrame() { Initialize(); }
+
+void DebugConsole::Initialize() {
+  CreateLogWindow();
+}
+
+void DebugConsole::CreateLogWindow() {
+  std::shared_ptr<const engine::Prefab> prefab = engine::Prefab::Load(consoleTemplate);
+  engine::GameObject* object = prefab ? prefab->Instantiate() : nullptr;
+  if (!object) {
+    engine::Log::Error("The console's log window could not be made from \"" + consoleTemplate + "\"",
+                       ToString());
+    return;
+  }
+  object->SetName(LOG_WINDOW_NAME);
+  object->KeepOnSceneLoad();
+  if (!object->GetComponent<ConsoleLogWindow>())
+    engine::Log::Error("\"" + consoleTemplate + "\" holds no ConsoleLogWindow", ToString());
+}
+
+}  // namespace kernel
