@@ -22,6 +22,10 @@ class Clock {
   double virtualFrameTime() const { return virtualFrameTime_; }
   bool IsVirtual() const { return virtualFrameTime_ > 0; }
 
+  // Frames per second the game asks for; the display paces them (vertical sync).
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
@@ -39,6 +43,7 @@ class Clock {
 
  private:
   double virtualFrameTime_ = 0;
+  int targetFrameRate_ = 60;
   float timeScale_ = 1;
   float deltaTime_ = 0;
   float unscaledDeltaTime_ = 0;
