@@ -8,7 +8,6 @@
 #include "engine/host/Engine.h"
 #include "engine/scene/Scene.h"
 
-namespace kernel {
 namespace console_detail {
 namespace {
 
@@ -128,4 +127,3 @@ std::string ConsoleValueText(glm::vec3 value) { return VectorText(value); }
 std::string ConsoleValueText(glm::vec4 value) { return VectorText(value); }
 std::string ConsoleValueText(const engine::Object* value) { return value ? value->ToString() : std::string("null"); }
 
-}  // namespace kernel

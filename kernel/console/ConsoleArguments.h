@@ -15,8 +15,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 
-namespace kernel {
-
 namespace console_detail {
 std::optional<bool> ParseBool(std::string_view text);
 template <class T>
@@ -143,4 +141,3 @@ std::string ConsoleValueText(const std::optional<T>& value) {
   return value ? ConsoleValueText(*value) : std::string("null");
 }
 
-}  // namespace kernel

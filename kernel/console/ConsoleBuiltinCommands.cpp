@@ -6,8 +6,6 @@
 #include "kernel/console/DebugShortcuts.h"
 #include "kernel/console/SystemInfoReport.h"
 
-namespace kernel {
-
 std::string ConsoleHelpText(const ConsoleCommandRegistry& registry) {
   return registry.CommandListing() + "\n\nShortcuts:\n\n" + DebugShortcuts::GetHelpString() + "\n";
 }
@@ -19,4 +17,3 @@ void AddBuiltinConsoleCommands(ConsoleCommandRegistry& registry) {
                BindConsoleOperation([] { engine::Log::Message(SystemInfoReport()); }), "");
 }
 
-}  // namespace kernel

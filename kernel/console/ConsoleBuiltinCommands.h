@@ -3,8 +3,6 @@
 
 #include <string>
 
-namespace kernel {
-
 class ConsoleCommandRegistry;
 
 void AddBuiltinConsoleCommands(ConsoleCommandRegistry& registry);
@@ -12,4 +10,3 @@ void AddBuiltinConsoleCommands(ConsoleCommandRegistry& registry);
 // The text "help" logs: every command by namespace, then every keyboard shortcut.
 std::string ConsoleHelpText(const ConsoleCommandRegistry& registry);
 
-}  // namespace kernel

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <utility>
 
-namespace kernel {
 namespace {
 
 constexpr std::array<std::pair<char, char>, 5> ARGUMENT_DELIMITERS{
@@ -60,4 +59,3 @@ ConsoleCommandLine SplitConsoleCommandLine(std::string_view commandLine) {
   return line;
 }
 
-}  // namespace kernel

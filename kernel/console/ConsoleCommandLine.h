@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-namespace kernel {
-
 struct ConsoleCommandLine {
   std::string word;
   std::vector<std::string> arguments;
@@ -24,4 +22,3 @@ std::optional<size_t> FindNamespaceDot(std::string_view trimmedLine);
 // closing delimiter (or the end of the line) and loses both delimiters; spaces separate the rest.
 ConsoleCommandLine SplitConsoleCommandLine(std::string_view commandLine);
 
-}  // namespace kernel

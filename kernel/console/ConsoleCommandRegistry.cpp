@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "kernel/console/ConsoleCommandLine.h"
 
-namespace kernel {
-
 bool ConsoleCommandRegistry::Add(std::string_view command, std::string_view description, ConsoleMethodInfo entry,
                                  std::string_view namespaceName) {
   std::string_view word = TrimConsoleText(command);
@@ -74,4 +72,3 @@ ConsoleCommandRegistry::Namespace& ConsoleCommandRegistry::NamespaceFor(std::str
   return namespaces_.back();
 }
 
-}  // namespace kernel

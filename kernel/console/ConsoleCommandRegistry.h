@@ -10,8 +10,6 @@
 
 #include "kernel/console/ConsoleMethodInfo.h"
 
-namespace kernel {
-
 class ConsoleCommandRegistry {
  public:
   struct FoundCommand {
@@ -43,4 +41,3 @@ class ConsoleCommandRegistry {
   std::vector<Namespace> namespaces_;
 };
 
-}  // namespace kernel

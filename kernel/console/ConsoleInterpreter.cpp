@@ -7,7 +7,6 @@
 #include "kernel/console/ConsoleCommandLine.h"
 #include "kernel/console/ConsoleCommandRegistry.h"
 
-namespace kernel {
 namespace {
 
 struct NamespacedLine {
@@ -88,4 +87,3 @@ void ExecuteConsoleLine(const ConsoleCommandRegistry& registry, std::string_view
   if (outcome.returnedText) engine::Log::Message("Value returned: " + *outcome.returnedText);
 }
 
-}  // namespace kernel

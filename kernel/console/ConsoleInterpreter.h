@@ -5,10 +5,7 @@
 
 #include <string_view>
 
-namespace kernel {
-
 class ConsoleCommandRegistry;
 
 void ExecuteConsoleLine(const ConsoleCommandRegistry& registry, std::string_view line);
 
-}  // namespace kernel

@@ -6,7 +6,6 @@
 #include "kernel/console/ConsoleCommandLine.h"
 #include "kernel/console/DebugConsole.h"
 
-namespace kernel {
 namespace {
 
 ImVec4 LevelColour(engine::LogLevel level) {
@@ -91,4 +90,3 @@ void ConsoleLogWindow::DrawInputLine() {
   if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere(-1);
 }
 
-}  // namespace kernel

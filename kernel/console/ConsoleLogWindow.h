@@ -12,8 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 
-namespace kernel {
-
 class ConsoleLogWindow final : public engine::Component, private engine::LogSink {
   COMPONENT_TYPE(ConsoleLogWindow)
  public:
@@ -51,4 +49,3 @@ class ConsoleLogWindow final : public engine::Component, private engine::LogSink
   bool scrollToBottom_ = false;
 };
 
-}  // namespace kernel

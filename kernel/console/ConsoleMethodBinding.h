@@ -12,8 +12,6 @@
 #include "kernel/console/ConsoleArguments.h"
 #include "kernel/console/ConsoleMethodInfo.h"
 
-namespace kernel {
-
 namespace console_detail {
 
 template <class... Params, class Call, size_t... I>
@@ -101,4 +99,3 @@ ConsoleMethodInfo BindConsoleOperation(T& instance, R (T::*method)(Params...)) {
   return info;
 }
 
-}  // namespace kernel

@@ -12,8 +12,6 @@
 
 #include "engine/scene/Handle.h"
 
-namespace kernel {
-
 struct ConsoleParameterType {
   std::string_view name;  // as printed in parse errors
 };
@@ -36,4 +34,3 @@ struct ConsoleMethodInfo {
   bool IsValid() const { return !instance.WasSet() || !instance.IsEmpty(); }
 };
 
-}  // namespace kernel

@@ -6,8 +6,6 @@
 
 #include "kernel/console/ConsoleLogWindow.h"
 
-namespace kernel {
-
 ConsoleOverlay::ConsoleOverlay(engine::Engine& engine, SDL_Window* window) : engine_(engine) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
@@ -53,4 +51,3 @@ void ConsoleOverlay::Render() {
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-}  // namespace kernel

@@ -8,8 +8,6 @@
 #include "engine/host/Engine.h"
 #include "kernel/console/ShortcutKeyboard.h"
 
-namespace kernel {
-
 class ConsoleOverlay final : public engine::EngineModule {
  public:
   static constexpr ShortcutKey TOGGLE_KEY = SDLK_BACKQUOTE;
@@ -30,4 +28,3 @@ class ConsoleOverlay final : public engine::EngineModule {
   int hookId_ = 0;
 };
 
-}  // namespace kernel

@@ -7,8 +7,8 @@
 #include "kernel/console/ConsoleBuiltinCommands.h"
 #include "kernel/console/ConsoleInterpreter.h"
 #include "kernel/console/ConsoleLogWindow.h"
+#include "kernel/loading/ResourceManager.h"
 
-namespace kernel {
 namespace {
 constexpr const char* LOG_WINDOW_NAME = "Console";
 }  // namespace
@@ -29,7 +29,18 @@ bool DebugConsole::IsVisible() {
 
 void DebugConsole::ReadFields(engine::FieldReader& fields) { fields.Read("consoleTemplate", consoleTemplate); }
 
-void DebugConsole::OnFirstFrame() { Initialize(); }
+void DebugConsole::OnFirstFrame() {
+  if (!ResourceManager::instance) {
+    engine::Log::Error("No loading queue: the console's log window and scene commands are not set up", ToString());
+    return;
+  }
+  engine::Handle<DebugConsole> self(this);
+  ResourceManager::instance->AddToLoadingQueue(
+      [self] {
+        if (self) self->Initialize();
+      },
+      "DebugConsole", false);
+}
 
 void DebugConsole::Initialize() {
   CreateLogWindow();
@@ -49,4 +60,3 @@ void DebugConsole::CreateLogWindow() {
     engine::Log::Error("\"" + consoleTemplate + "\" holds no ConsoleLogWindow", ToString());
 }
 
-}  // namespace kernel

@@ -12,8 +12,6 @@
 #include "kernel/console/ConsoleCommandRegistry.h"
 #include "kernel/console/ConsoleMethodBinding.h"
 
-namespace kernel {
-
 class DebugConsole final : public engine::Component {
   COMPONENT_TYPE(DebugConsole)
  public:
@@ -50,4 +48,3 @@ class DebugConsole final : public engine::Component {
   void CreateLogWindow();
 };
 
-}  // namespace kernel

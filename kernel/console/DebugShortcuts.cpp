@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "kernel/console/DebugConsole.h"
 
-namespace kernel {
 namespace {
 
 using ConsoleShortcut = DebugShortcuts::DebugShortcut<std::string>;
@@ -125,4 +124,3 @@ void DebugShortcuts::OnFrame() {
   });
 }
 
-}  // namespace kernel

@@ -12,8 +12,6 @@
 #include "engine/scene/Component.h"
 #include "kernel/console/ShortcutKeyboard.h"
 
-namespace kernel {
-
 class DebugShortcuts final : public engine::Component {
   COMPONENT_TYPE(DebugShortcuts)
  public:
@@ -48,4 +46,3 @@ class DebugShortcuts final : public engine::Component {
   void OnFrame() override;
 };
 
-}  // namespace kernel

@@ -2,8 +2,6 @@
 
 #include <SDL2/SDL_keyboard.h>
 
-namespace kernel {
-
 std::string ShortcutKeyName(ShortcutKey key) {
   // SDL's name lives in a buffer that the next call overwrites.
   std::string name = SDL_GetKeyName(key);
@@ -27,4 +25,3 @@ bool SdlShortcutKeyboard::GetKeyDown(ShortcutKey key) const {
 
 bool SdlShortcutKeyboard::IsShiftHeld() const { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
 
-}  // namespace kernel

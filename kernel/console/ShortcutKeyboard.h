@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace kernel {
-
 using ShortcutKey = SDL_Keycode;
 
 // The platform's name of a key ("R", "Left Shift", "["), as printed in shortcut errors and help.
@@ -38,4 +36,3 @@ class SdlShortcutKeyboard final : public ShortcutKeyboard {
   std::vector<Uint8> current_;
 };
 
-}  // namespace kernel

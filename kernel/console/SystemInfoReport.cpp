@@ -6,7 +6,6 @@
 
 #include "engine/core/Paths.h"
 
-namespace kernel {
 namespace {
 
 std::string GlText(GLenum name) {
@@ -44,4 +43,3 @@ std::string SystemInfoReport() {
          "Packed asset folder: " + engine::Paths::AssetDir().string();
 }
 
-}  // namespace kernel

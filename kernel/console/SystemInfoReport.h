@@ -3,8 +3,5 @@
 
 #include <string>
 
-namespace kernel {
-
 std::string SystemInfoReport();
 
-}  // namespace kernel

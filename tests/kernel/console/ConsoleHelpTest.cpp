@@ -25,22 +25,22 @@ class ConsoleHelpTest : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     engine::Log::SetStderrEnabled(false);
-    engine::GameObject::Create("Managers").AddComponent<kernel::DebugShortcuts>();
-    kernel::AddBuiltinConsoleCommands(registry_);
+    engine::GameObject::Create("Managers").AddComponent<DebugShortcuts>();
+    AddBuiltinConsoleCommands(registry_);
   }
   void TearDown() override {
     engine::Log::SetStderrEnabled(true);
     EngineFixture::TearDown();
   }
-  kernel::ConsoleCommandRegistry registry_;
+  ConsoleCommandRegistry registry_;
 };
 
 TEST_F(ConsoleHelpTest, ListsNamespacesInOrderThenTheShortcuts) {
-  registry_.Add("addgems", "Adds the desired amount of gems", kernel::BindConsoleOperation([](int) {}),
+  registry_.Add("addgems", "Adds the desired amount of gems", BindConsoleOperation([](int) {}),
                 "progression");
-  registry_.Add("reset", "Resets the scene", kernel::BindConsoleOperation([] {}), "");
-  kernel::DebugShortcuts::Add(SDLK_g, "addgems 1000", "spendgems 1000");
-  kernel::ExecuteConsoleLine(registry_, "help");
+  registry_.Add("reset", "Resets the scene", BindConsoleOperation([] {}), "");
+  DebugShortcuts::Add(SDLK_g, "addgems 1000", "spendgems 1000");
+  ExecuteConsoleLine(registry_, "help");
   EXPECT_EQ(log_.Texts(LogLevel::Message),
             (std::vector<std::string>{"Executing command: help",
                                       "Available commands:\n\n- global\n\n    - help: Prints all commands\n"
@@ -52,23 +52,23 @@ TEST_F(ConsoleHelpTest, ListsNamespacesInOrderThenTheShortcuts) {
 TEST_F(ConsoleHelpTest, CommandOfADestroyedInstanceIsLeftOutAndWarns) {
   auto& object = engine::GameObject::Create("GamePaletteManager");
   auto& palette = object.AddComponent<Palette>();
-  registry_.Add("palette", "Sets color palette", kernel::BindConsoleOperation(palette, &Palette::ForceSetPalette),
+  registry_.Add("palette", "Sets color palette", BindConsoleOperation(palette, &Palette::ForceSetPalette),
                 "");
-  kernel::ExecuteConsoleLine(registry_, "palette 2");
+  ExecuteConsoleLine(registry_, "palette 2");
   EXPECT_EQ(palette.forced, 2);
   engine::GameObject::DestroyImmediate(&object);
 
   log_.Clear();
-  kernel::ExecuteConsoleLine(registry_, "palette 3");
+  ExecuteConsoleLine(registry_, "palette 3");
   EXPECT_EQ(log_.Texts(LogLevel::Warning),
             (std::vector<std::string>{"Method no longer valid (instance dead): palette"}));
   log_.Clear();
-  kernel::ExecuteConsoleLine(registry_, "help");
+  ExecuteConsoleLine(registry_, "help");
   EXPECT_EQ(log_.Texts(LogLevel::Message).at(1).find("palette"), std::string::npos);
 }
 
 TEST_F(ConsoleHelpTest, SystemInformationNamesTheDataFolder) {
-  kernel::ExecuteConsoleLine(registry_, "sysinfo");
+  ExecuteConsoleLine(registry_, "sysinfo");
   auto messages = log_.Texts(LogLevel::Message);
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_NE(messages[1].find("Persistent data folder: " + engine::Paths::DataDir().string()), std::string::npos);

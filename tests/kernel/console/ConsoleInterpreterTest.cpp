@@ -9,7 +9,6 @@
 #include "kernel/console/ConsoleMethodBinding.h"
 
 using engine::LogLevel;
-using kernel::BindConsoleOperation;
 
 namespace {
 
@@ -62,7 +61,7 @@ class ConsoleInterpreterTable : public ::testing::TestWithParam<LineCase> {
   }
   void TearDown() override { engine::Log::SetStderrEnabled(true); }
 
-  void Add(const char* word, const char* help, kernel::ConsoleMethodInfo info, const char* space) {
+  void Add(const char* word, const char* help, ConsoleMethodInfo info, const char* space) {
     ASSERT_TRUE(registry_.Add(word, help, std::move(info), space));
   }
   std::vector<Logged> Logs() const {
@@ -71,13 +70,13 @@ class ConsoleInterpreterTable : public ::testing::TestWithParam<LineCase> {
     return logs;
   }
 
-  kernel::ConsoleCommandRegistry registry_;
+  ConsoleCommandRegistry registry_;
   std::vector<std::string> calls_;
   engine::LogCapture log_;
 };
 
 TEST_P(ConsoleInterpreterTable, RunsTheLineAndLogsExactly) {
-  kernel::ExecuteConsoleLine(registry_, GetParam().line);
+  ExecuteConsoleLine(registry_, GetParam().line);
   EXPECT_EQ(calls_, GetParam().calls);
   EXPECT_EQ(Logs(), GetParam().log);
 }
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConsoleCommandRegistry, RefusesWordsThatCannotBeTyped) {
   engine::Log::SetStderrEnabled(false);
   engine::LogCapture log;
-  kernel::ConsoleCommandRegistry registry;
+  ConsoleCommandRegistry registry;
   EXPECT_FALSE(registry.Add("", "", BindConsoleOperation([] {}), "progression"));
   EXPECT_FALSE(registry.Add("   ", "", BindConsoleOperation([] {}), "progression"));
   EXPECT_FALSE(registry.Add(" add gems ", "", BindConsoleOperation([] {}), "progression"));
@@ -150,12 +149,12 @@ TEST(ConsoleCommandRegistry, RefusesWordsThatCannotBeTyped) {
 }
 
 TEST(ConsoleCommandRegistry, SameWordInOneNamespaceReplacesTheEntryInPlace) {
-  kernel::ConsoleCommandRegistry registry;
+  ConsoleCommandRegistry registry;
   std::string ran;
   registry.Add("a", "first", BindConsoleOperation([&] { ran = "first"; }), "");
   registry.Add("b", "", BindConsoleOperation([] {}), "");
   registry.Add(" a ", "second", BindConsoleOperation([&] { ran = "second"; }), "");
-  kernel::ExecuteConsoleLine(registry, "a");
+  ExecuteConsoleLine(registry, "a");
   EXPECT_EQ(ran, "second");
   EXPECT_EQ(registry.CommandListing(), "Available commands:\n\n- global\n\n    - a: second\n    - b: ");
 }

@@ -12,25 +12,23 @@
 
 using engine::GameObject;
 using engine::LogLevel;
-using kernel::DebugConsole;
-using kernel::DebugShortcuts;
 
 namespace {
 
 // Keys pressed for the next frame only; Shift held until released.
-class ScriptedKeyboard final : public kernel::ShortcutKeyboard {
+class ScriptedKeyboard final : public ShortcutKeyboard {
  public:
-  void Press(kernel::ShortcutKey key) { pending_.insert(key); }
+  void Press(ShortcutKey key) { pending_.insert(key); }
   void SetShift(bool held) { shift_ = held; }
   void BeginFrame() override {
     down_ = pending_;
     pending_.clear();
   }
-  bool GetKeyDown(kernel::ShortcutKey key) const override { return down_.count(key) > 0; }
+  bool GetKeyDown(ShortcutKey key) const override { return down_.count(key) > 0; }
   bool IsShiftHeld() const override { return shift_; }
 
  private:
-  std::set<kernel::ShortcutKey> pending_, down_;
+  std::set<ShortcutKey> pending_, down_;
   bool shift_ = false;
 };
 
@@ -55,7 +53,7 @@ class DebugShortcutsTest : public testing_support::EngineFixture {
     engine::Log::SetStderrEnabled(true);
     EngineFixture::TearDown();
   }
-  void PressAndRunFrame(kernel::ShortcutKey key) {
+  void PressAndRunFrame(ShortcutKey key) {
     keyboard_.Press(key);
     RunFrames(1);
   }
@@ -124,7 +122,7 @@ TEST_F(DebugShortcutsTest, NoShortcutRunsWhileTheLogWindowIsOpen) {
   DebugShortcuts::Add(SDLK_g, "shortcuttest.addgems 1000");
   int actions = 0;
   DebugShortcuts::Add(SDLK_m, "Show cursor", [&] { ++actions; });
-  auto& window = GameObject::Create("Console").AddComponent<kernel::ConsoleLogWindow>();
+  auto& window = GameObject::Create("Console").AddComponent<ConsoleLogWindow>();
   window.Open();
   ASSERT_TRUE(DebugConsole::IsVisible());
   keyboard_.Press(SDLK_g);

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the console's component types for scene and prefab data.
+
+void RegisterConsoleComponents();
