@@ -1,0 +1,7 @@
+#include "kernel/save/CloudSaveManagerBase.h"
+
+#include "kernel/app/Singleton.h"
+
+engine::Handle<CloudSaveManagerBase> CloudSaveManagerBase::instance;
+
+void CloudSaveManagerBase::OnCreate() { Singleton::SetInstance<CloudSaveManagerBase>(this, instance); }

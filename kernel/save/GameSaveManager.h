@@ -1,0 +1,66 @@
+#pragma once
+// The local write-behind queue behind GameSave.Save: images wait in the queue and are written one
+// at a time, in queue order, by the background file writer, each file atomically and after its
+// previous complete content was copied to its backup "<name>1". The main thread only starts a
+// write and polls its completion once per frame, so the frame never waits on the disk.
+//
+// Nothing a player earned is lost: a failed write keeps its image until the next save of that
+// file replaces it or the next flush retries it, and FlushNow (the application's pause notice,
+// the end of the process) writes everything still waiting before it returns.
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/BackgroundFileWriter.h"
+#include "engine/scene/Component.h"
+#include "kernel/save/SaveQueue.h"
+
+namespace Internal {
+
+class GameSaveManager : public engine::Component {
+  COMPONENT_TYPE(GameSaveManager)
+
+ public:
+  static constexpr const char* STEP_NAME = "Internal.GameSaveManager";
+  static constexpr size_t MAX_SAVE_QUEUE_SIZE = SaveQueue::MAX_SAVE_QUEUE_SIZE;
+
+  static engine::Handle<GameSaveManager> instance;
+
+  void Save(std::string_view name, std::vector<uint8_t> data);
+
+  // The queue's loading step: the writer runs from here to the end of the process.
+  void StartWriter();
+  // Blocks until every queued and failed image has been written (or has failed again).
+  void FlushNow();
+
+  const SaveQueue& saveQueue() const { return saveQueue_; }
+  bool IsWriting() const { return inFlight_.has_value(); }
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+
+ private:
+  struct InFlight {
+    SaveQueueElement element;
+    std::shared_ptr<const engine::FileWrite> write;
+  };
+
+  engine::Routine WriteLoop();
+  // Once per frame: finishes the write in flight when it has completed, then starts the next one.
+  void Pump();
+  void StartNext();
+  void Finish();
+  void RequeueFailed();
+
+  SaveQueue saveQueue_;
+  std::optional<InFlight> inFlight_;
+  // Images whose write failed, waiting for the next save of their file or the next flush.
+  std::vector<SaveQueueElement> failed_;
+  engine::BackgroundFileWriter writer_;
+};
+
+}  // namespace Internal
