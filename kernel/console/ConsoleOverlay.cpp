@@ -25,7 +25,7 @@ ConsoleOverlay::~ConsoleOverlay() {
 bool ConsoleOverlay::HandleEvent(const SDL_Event& event) {
   ConsoleLogWindow* window = ConsoleLogWindow::Current();
   if (!window) return false;
-  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == TOGGLE_KEY && !event.key.repeat) {
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == static_cast<SDL_Keycode>(TOGGLE_KEY) && !event.key.repeat) {
     window->isOpen() ? window->Close() : window->Open();
     return true;
   }

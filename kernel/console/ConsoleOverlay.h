@@ -6,11 +6,11 @@
 #include <SDL2/SDL.h>
 
 #include "engine/host/Engine.h"
-#include "kernel/console/ShortcutKeyboard.h"
+#include "engine/input/Key.h"
 
 class ConsoleOverlay final : public engine::EngineModule {
  public:
-  static constexpr ShortcutKey TOGGLE_KEY = SDLK_BACKQUOTE;
+  static constexpr engine::Key TOGGLE_KEY = engine::Key::BackQuote;
 
   // `window` must have a current OpenGL ES 3 context and outlive this overlay.
   ConsoleOverlay(engine::Engine& engine, SDL_Window* window);

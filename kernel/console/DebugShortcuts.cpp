@@ -1,7 +1,11 @@
 #include "kernel/console/DebugShortcuts.h"
 
+#include <SDL2/SDL_keyboard.h>
+
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "kernel/console/DebugConsole.h"
+#include "kernel/console/ShortcutKeyName.h"
 
 namespace {
 
@@ -11,8 +15,6 @@ using ActionShortcut = DebugShortcuts::DebugShortcut<DebugShortcuts::Action>;
 struct ShortcutLists {
   std::vector<ConsoleShortcut> consoleShortcuts;
   std::vector<ActionShortcut> actionShortcuts;
-  SdlShortcutKeyboard sdlKeyboard;
-  ShortcutKeyboard* keyboard = &sdlKeyboard;
 };
 
 ShortcutLists& Lists() {
@@ -21,21 +23,21 @@ ShortcutLists& Lists() {
 }
 
 template <class Command>
-bool HasKey(const std::vector<DebugShortcuts::DebugShortcut<Command>>& shortcuts, ShortcutKey key) {
+bool HasKey(const std::vector<DebugShortcuts::DebugShortcut<Command>>& shortcuts, engine::Key key) {
   for (const auto& shortcut : shortcuts)
     if (shortcut.key == key) return true;
   return false;
 }
 
-// The command a pressed binding runs this frame, if any. Indexing, not iterating, because a
+// Runs each binding whose key went down this frame. Indexing, not iterating, because a
 // command may add bindings and so move the list.
 template <class Command, class Run>
 void RunPressed(const std::vector<DebugShortcuts::DebugShortcut<Command>>& shortcuts,
-                const ShortcutKeyboard& keyboard, Run run) {
-  bool shift = keyboard.IsShiftHeld();
+                const engine::InputSystem& input, Run run) {
+  bool shift = DebugShortcuts::IsShiftKeyDown();
   for (size_t i = 0; i < shortcuts.size(); ++i) {
     const auto& shortcut = shortcuts[i];
-    if (!keyboard.GetKeyDown(shortcut.key)) continue;
+    if (!input.GetKeyDown(shortcut.key)) continue;
     if (!shift) {
       Command command = shortcut.command;
       run(command);
@@ -48,7 +50,7 @@ void RunPressed(const std::vector<DebugShortcuts::DebugShortcut<Command>>& short
 
 }  // namespace
 
-void DebugShortcuts::Add(ShortcutKey key, std::string consoleCommand, std::optional<std::string> shiftCommand) {
+void DebugShortcuts::Add(engine::Key key, std::string consoleCommand, std::optional<std::string> shiftCommand) {
   ShortcutLists& lists = Lists();
   if (HasKey(lists.consoleShortcuts, key)) {
     engine::Log::Error("Key " + ShortcutKeyName(key) + " already is a console shortcut and command \"" +
@@ -65,7 +67,7 @@ void DebugShortcuts::Add(ShortcutKey key, std::string consoleCommand, std::optio
       {key, std::move(consoleCommand), hasShift ? std::move(*shiftCommand) : std::string(), {}, hasShift});
 }
 
-void DebugShortcuts::Add(ShortcutKey key, std::string description, Action action, Action shiftAction) {
+void DebugShortcuts::Add(engine::Key key, std::string description, Action action, Action shiftAction) {
   ShortcutLists& lists = Lists();
   if (HasKey(lists.actionShortcuts, key)) {
     engine::Log::Error("Key " + ShortcutKeyName(key) +
@@ -81,9 +83,10 @@ void DebugShortcuts::Add(ShortcutKey key, std::string description, Action action
   lists.actionShortcuts.push_back({key, std::move(action), std::move(shiftAction), std::move(description), hasShift});
 }
 
-bool DebugShortcuts::ConsoleShortcutExists(ShortcutKey key) { return HasKey(Lists().consoleShortcuts, key); }
-bool DebugShortcuts::ActionShortcutExists(ShortcutKey key) { return HasKey(Lists().actionShortcuts, key); }
-bool DebugShortcuts::IsShiftKeyDown() { return Lists().keyboard->IsShiftHeld(); }
+bool DebugShortcuts::ConsoleShortcutExists(engine::Key key) { return HasKey(Lists().consoleShortcuts, key); }
+bool DebugShortcuts::ActionShortcutExists(engine::Key key) { return HasKey(Lists().actionShortcuts, key); }
+// The platform's own state, so Shift counts even while recorded input is replayed.
+bool DebugShortcuts::IsShiftKeyDown() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
 
 std::string DebugShortcuts::GetHelpString() {
   const ShortcutLists& lists = Lists();
@@ -100,26 +103,20 @@ std::string DebugShortcuts::GetHelpString() {
   return text;
 }
 
-void DebugShortcuts::SetKeyboard(ShortcutKeyboard* keyboard) {
-  ShortcutLists& lists = Lists();
-  lists.keyboard = keyboard ? keyboard : &lists.sdlKeyboard;
-}
-
 void DebugShortcuts::OnCreate() {
   ShortcutLists& lists = Lists();
   lists.consoleShortcuts.clear();
   lists.actionShortcuts.clear();
-  Add(SDLK_r, "reset");
-  Add(SDLK_u, "toggleui");
+  Add(engine::Key::R, "reset");
+  Add(engine::Key::U, "toggleui");
 }
 
 void DebugShortcuts::OnFrame() {
+  const engine::InputSystem* input = engine::InputSystem::Current();
+  if (!input || DebugConsole::IsVisible()) return;
   ShortcutLists& lists = Lists();
-  // Read every frame, so a key pressed while the console was open does not fire once it closes.
-  lists.keyboard->BeginFrame();
-  if (DebugConsole::IsVisible()) return;
-  RunPressed(lists.consoleShortcuts, *lists.keyboard, [](const std::string& line) { DebugConsole::Execute(line); });
-  RunPressed(lists.actionShortcuts, *lists.keyboard, [](const Action& action) {
+  RunPressed(lists.consoleShortcuts, *input, [](const std::string& line) { DebugConsole::Execute(line); });
+  RunPressed(lists.actionShortcuts, *input, [](const Action& action) {
     if (action) action();
   });
 }

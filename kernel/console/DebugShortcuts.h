@@ -2,7 +2,7 @@
 // Single keys bound to developer actions: a console line or an operation of the program, with an
 // optional second binding used while Shift is held. A key holds at most one binding across both
 // kinds. Bindings run every frame, except while the console's log window is open, so typing
-// into the console fires none.
+// into the console fires none. Keys are read from the engine's input; Shift from the platform.
 
 #include <functional>
 #include <optional>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "kernel/console/ShortcutKeyboard.h"
+#include "engine/input/Key.h"
 
 class DebugShortcuts final : public engine::Component {
   COMPONENT_TYPE(DebugShortcuts)
@@ -19,7 +19,7 @@ class DebugShortcuts final : public engine::Component {
 
   template <class Command>
   struct DebugShortcut {
-    ShortcutKey key;
+    engine::Key key;
     Command command;
     Command shiftCommand;
     std::string description;
@@ -27,18 +27,15 @@ class DebugShortcuts final : public engine::Component {
   };
 
   // A console line, and one for Shift when given. Refused with a logged error when the key is taken.
-  static void Add(ShortcutKey key, std::string consoleCommand, std::optional<std::string> shiftCommand = {});
+  static void Add(engine::Key key, std::string consoleCommand, std::optional<std::string> shiftCommand = {});
   // An operation described for the help text, and one for Shift when given.
-  static void Add(ShortcutKey key, std::string description, Action action, Action shiftAction = {});
+  static void Add(engine::Key key, std::string description, Action action, Action shiftAction = {});
 
-  static bool ConsoleShortcutExists(ShortcutKey key);
-  static bool ActionShortcutExists(ShortcutKey key);
+  static bool ConsoleShortcutExists(engine::Key key);
+  static bool ActionShortcutExists(engine::Key key);
   static bool IsShiftKeyDown();
   // Every binding, one a line: console lines first, then operations by their description.
   static std::string GetHelpString();
-
-  // Where keys are read from; null restores the SDL keyboard.
-  static void SetKeyboard(ShortcutKeyboard* keyboard);
 
  protected:
   // Starts both lists afresh with the framework's defaults, R "reset" and U "toggleui".

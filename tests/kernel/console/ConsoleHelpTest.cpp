@@ -39,7 +39,7 @@ TEST_F(ConsoleHelpTest, ListsNamespacesInOrderThenTheShortcuts) {
   registry_.Add("addgems", "Adds the desired amount of gems", BindConsoleOperation([](int) {}),
                 "progression");
   registry_.Add("reset", "Resets the scene", BindConsoleOperation([] {}), "");
-  DebugShortcuts::Add(SDLK_g, "addgems 1000", "spendgems 1000");
+  DebugShortcuts::Add(engine::Key::G, "addgems 1000", "spendgems 1000");
   ExecuteConsoleLine(registry_, "help");
   EXPECT_EQ(log_.Texts(LogLevel::Message),
             (std::vector<std::string>{"Executing command: help",

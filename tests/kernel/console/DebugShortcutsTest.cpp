@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <SDL2/SDL_keyboard.h>
+
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "kernel/console/ConsoleLogWindow.h"
 #include "kernel/console/DebugConsole.h"
@@ -15,22 +17,9 @@ using engine::LogLevel;
 
 namespace {
 
-// Keys pressed for the next frame only; Shift held until released.
-class ScriptedKeyboard final : public ShortcutKeyboard {
- public:
-  void Press(ShortcutKey key) { pending_.insert(key); }
-  void SetShift(bool held) { shift_ = held; }
-  void BeginFrame() override {
-    down_ = pending_;
-    pending_.clear();
-  }
-  bool GetKeyDown(ShortcutKey key) const override { return down_.count(key) > 0; }
-  bool IsShiftHeld() const override { return shift_; }
-
- private:
-  std::set<ShortcutKey> pending_, down_;
-  bool shift_ = false;
-};
+using engine::Key;
+constexpr Key PERIOD = static_cast<Key>(SDLK_PERIOD);
+constexpr Key LEFT_BRACKET = static_cast<Key>(SDLK_LEFTBRACKET);
 
 std::vector<std::string> ran;
 
@@ -41,7 +30,7 @@ class DebugShortcutsTest : public testing_support::EngineFixture {
     EngineFixture::SetUp();
     engine::Log::SetStderrEnabled(false);
     ran.clear();
-    DebugShortcuts::SetKeyboard(&keyboard_);
+    input_ = &engine::InputSystem::Install(engine());
     for (const char* word : {"reset", "toggleui", "addgems", "spendgems", "slowdown"})
       DebugConsole::AddCommand(word, "", [word](int amount) { ran.push_back(word + (" " + std::to_string(amount))); },
                                "shortcuttest");
@@ -49,60 +38,66 @@ class DebugShortcutsTest : public testing_support::EngineFixture {
     GameObject::Create("Managers").AddComponent<DebugShortcuts>();
   }
   void TearDown() override {
-    DebugShortcuts::SetKeyboard(nullptr);
+    SetShift(false);
     engine::Log::SetStderrEnabled(true);
     EngineFixture::TearDown();
   }
-  void PressAndRunFrame(ShortcutKey key) {
-    keyboard_.Press(key);
+  // Down and up again within the next frame.
+  void Press(Key key) {
+    input_->Queue({engine::InputEventType::KeyDown, static_cast<int32_t>(key), {}});
+    input_->Queue({engine::InputEventType::KeyUp, static_cast<int32_t>(key), {}});
+  }
+  void PressAndRunFrame(Key key) {
+    Press(key);
     RunFrames(1);
   }
+  static void SetShift(bool held) { SDL_SetModState(held ? KMOD_LSHIFT : KMOD_NONE); }
 
-  ScriptedKeyboard keyboard_;
+  engine::InputSystem* input_ = nullptr;
 };
 
 TEST_F(DebugShortcutsTest, ConsoleBindingRunsItsLineAndShiftRunsTheOther) {
-  DebugShortcuts::Add(SDLK_g, "shortcuttest.addgems 1000", "shortcuttest.spendgems 1000");
-  PressAndRunFrame(SDLK_g);
-  keyboard_.SetShift(true);
-  PressAndRunFrame(SDLK_g);
+  DebugShortcuts::Add(Key::G, "shortcuttest.addgems 1000", "shortcuttest.spendgems 1000");
+  PressAndRunFrame(Key::G);
+  SetShift(true);
+  PressAndRunFrame(Key::G);
   RunFrames(1);  // no key down: nothing runs
   EXPECT_EQ(ran, (std::vector<std::string>{"addgems 1000", "spendgems 1000"}));
 }
 
 TEST_F(DebugShortcutsTest, ShiftDoesNothingForABindingWithoutAShiftCommand) {
-  DebugShortcuts::Add(SDLK_PERIOD, "shortcuttest.slowdown");
+  DebugShortcuts::Add(PERIOD, "shortcuttest.slowdown");
   int actions = 0;
-  DebugShortcuts::Add(SDLK_x, "Start recording input", [&] { ++actions; });
-  keyboard_.SetShift(true);
-  PressAndRunFrame(SDLK_PERIOD);
-  PressAndRunFrame(SDLK_x);
+  DebugShortcuts::Add(Key::X, "Start recording input", [&] { ++actions; });
+  SetShift(true);
+  PressAndRunFrame(PERIOD);
+  PressAndRunFrame(Key::X);
   EXPECT_TRUE(ran.empty());
   EXPECT_EQ(actions, 0);
-  keyboard_.SetShift(false);
-  PressAndRunFrame(SDLK_x);
+  SetShift(false);
+  PressAndRunFrame(Key::X);
   EXPECT_EQ(actions, 1);
 }
 
 TEST_F(DebugShortcutsTest, ActionBindingWithShiftVariant) {
   std::vector<bool> replays;
-  DebugShortcuts::Add(SDLK_z, "Start replaying input", [&] { replays.push_back(false); },
+  DebugShortcuts::Add(Key::Z, "Start replaying input", [&] { replays.push_back(false); },
                       [&] { replays.push_back(true); });
-  PressAndRunFrame(SDLK_z);
-  keyboard_.SetShift(true);
-  PressAndRunFrame(SDLK_z);
+  PressAndRunFrame(Key::Z);
+  SetShift(true);
+  PressAndRunFrame(Key::Z);
   EXPECT_EQ(replays, (std::vector<bool>{false, true}));
   EXPECT_TRUE(DebugShortcuts::IsShiftKeyDown());
 }
 
 TEST_F(DebugShortcutsTest, ASecondBindingForAKeyIsRefusedAndTheFirstStillWorks) {
-  DebugShortcuts::Add(SDLK_g, "shortcuttest.addgems 1000", "shortcuttest.spendgems 1000");
-  DebugShortcuts::Add(SDLK_g, "shortcuttest.addgems 5");
+  DebugShortcuts::Add(Key::G, "shortcuttest.addgems 1000", "shortcuttest.spendgems 1000");
+  DebugShortcuts::Add(Key::G, "shortcuttest.addgems 5");
   bool actionRan = false;
-  DebugShortcuts::Add(SDLK_g, "Take screenshot", [&] { actionRan = true; });
-  DebugShortcuts::Add(SDLK_p, "Take screenshot", [&] { actionRan = true; });
-  DebugShortcuts::Add(SDLK_p, "Toggle grayscale", [&] {});
-  DebugShortcuts::Add(SDLK_p, "shortcuttest.addgems 5");
+  DebugShortcuts::Add(Key::G, "Take screenshot", [&] { actionRan = true; });
+  DebugShortcuts::Add(Key::P, "Take screenshot", [&] { actionRan = true; });
+  DebugShortcuts::Add(Key::P, "Toggle grayscale", [&] {});
+  DebugShortcuts::Add(Key::P, "shortcuttest.addgems 5");
   EXPECT_EQ(log_.Texts(LogLevel::Error),
             (std::vector<std::string>{
                 "Key G already is a console shortcut and command \"shortcuttest.addgems 5\" can't be attached to it",
@@ -110,47 +105,47 @@ TEST_F(DebugShortcutsTest, ASecondBindingForAKeyIsRefusedAndTheFirstStillWorks) 
                 "Key P already is an action shortcut and the new action can't be attached to it",
                 "Key P is registered as an action shortcut and console command \"shortcuttest.addgems 5\" can't be "
                 "attached to it"}));
-  PressAndRunFrame(SDLK_g);
+  PressAndRunFrame(Key::G);
   EXPECT_EQ(ran, (std::vector<std::string>{"addgems 1000"}));
   EXPECT_FALSE(actionRan);
-  EXPECT_TRUE(DebugShortcuts::ConsoleShortcutExists(SDLK_g));
-  EXPECT_FALSE(DebugShortcuts::ActionShortcutExists(SDLK_g));
-  EXPECT_TRUE(DebugShortcuts::ActionShortcutExists(SDLK_p));
+  EXPECT_TRUE(DebugShortcuts::ConsoleShortcutExists(Key::G));
+  EXPECT_FALSE(DebugShortcuts::ActionShortcutExists(Key::G));
+  EXPECT_TRUE(DebugShortcuts::ActionShortcutExists(Key::P));
 }
 
 TEST_F(DebugShortcutsTest, NoShortcutRunsWhileTheLogWindowIsOpen) {
-  DebugShortcuts::Add(SDLK_g, "shortcuttest.addgems 1000");
+  DebugShortcuts::Add(Key::G, "shortcuttest.addgems 1000");
   int actions = 0;
-  DebugShortcuts::Add(SDLK_m, "Show cursor", [&] { ++actions; });
+  DebugShortcuts::Add(Key::M, "Show cursor", [&] { ++actions; });
   auto& window = GameObject::Create("Console").AddComponent<ConsoleLogWindow>();
   window.Open();
   ASSERT_TRUE(DebugConsole::IsVisible());
-  keyboard_.Press(SDLK_g);
-  PressAndRunFrame(SDLK_m);
+  Press(Key::G);
+  PressAndRunFrame(Key::M);
   // A key pressed while the window was open does not fire once it closes.
   window.Close();
   RunFrames(1);
   EXPECT_TRUE(ran.empty());
   EXPECT_EQ(actions, 0);
-  PressAndRunFrame(SDLK_m);
+  PressAndRunFrame(Key::M);
   EXPECT_EQ(actions, 1);
 }
 
 TEST_F(DebugShortcutsTest, DefaultsAreResetAndToggleUi) {
-  EXPECT_TRUE(DebugShortcuts::ConsoleShortcutExists(SDLK_r));
-  EXPECT_TRUE(DebugShortcuts::ConsoleShortcutExists(SDLK_u));
+  EXPECT_TRUE(DebugShortcuts::ConsoleShortcutExists(Key::R));
+  EXPECT_TRUE(DebugShortcuts::ConsoleShortcutExists(Key::U));
   // A new component starts the lists afresh.
-  DebugShortcuts::Add(SDLK_g, "shortcuttest.addgems 1000");
+  DebugShortcuts::Add(Key::G, "shortcuttest.addgems 1000");
   GameObject::Create("Other").AddComponent<DebugShortcuts>();
-  EXPECT_FALSE(DebugShortcuts::ConsoleShortcutExists(SDLK_g));
+  EXPECT_FALSE(DebugShortcuts::ConsoleShortcutExists(Key::G));
   EXPECT_EQ(DebugShortcuts::GetHelpString(), "R: reset\nU: toggleui\n");
 }
 
 TEST_F(DebugShortcutsTest, HelpListsConsoleLinesThenActionsByDescription) {
-  DebugShortcuts::Add(SDLK_g, "addgems 1000", "spendgems 1000");
-  DebugShortcuts::Add(SDLK_LEFTBRACKET, "previouslevel");
-  DebugShortcuts::Add(SDLK_x, "Start recording input", [] {});
-  DebugShortcuts::Add(SDLK_c, "Toggle grayscale", [] {});
+  DebugShortcuts::Add(Key::G, "addgems 1000", "spendgems 1000");
+  DebugShortcuts::Add(LEFT_BRACKET, "previouslevel");
+  DebugShortcuts::Add(Key::X, "Start recording input", [] {});
+  DebugShortcuts::Add(Key::C, "Toggle grayscale", [] {});
   EXPECT_EQ(DebugShortcuts::GetHelpString(),
             "R: reset\nU: toggleui\nG: addgems 1000 / spendgems 1000\n[: previouslevel\n"
             "X: Start recording input\nC: Toggle grayscale");
