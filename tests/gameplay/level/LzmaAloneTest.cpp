@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gameplay/level/LzmaAlone.h"
-#include "tools/levelgen/LzmaAloneEncoder.h"
+#include "tools/levelgen/core/LzmaAloneEncoder.h"
 
 using ::testing::HasSubstr;
 

@@ -1,4 +1,4 @@
-#include "tools/levelgen/LzmaAloneEncoder.h"
+#include "tools/levelgen/core/LzmaAloneEncoder.h"
 
 #include <lzma.h>
 

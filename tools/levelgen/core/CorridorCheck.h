@@ -1,0 +1,27 @@
+#pragma once
+// Whether a level can be won: a corridor wider than the ball must run from the start of the track
+// to the finish, clear of every second-colour obstacle as it stands at rest (and of immovable
+// invisible walls of either colour). Obstacles of the first colour are knocked aside and never block.
+
+#include <string>
+
+#include "gameplay/level/LevelLayout.h"
+
+namespace levelgen {
+
+constexpr float BALL_RADIUS = 0.5f;
+constexpr float BALL_X_LIMIT = 4.5f;  // the ball's centre stops there against the walls
+constexpr float CORRIDOR_MARGIN = 0.05f;
+constexpr float FREE_TRACK_BEFORE_AND_AFTER = 6.0f;
+
+struct CorridorResult {
+  bool open = false;
+  std::string reason;  // where it is blocked when not open
+};
+
+CorridorResult CheckCorridor(const gameplay::LevelLayout& layout);
+
+// The level's extent along z, as the track builder measures it (the obstacles' own boxes).
+float LevelDepth(const gameplay::LevelLayout& layout);
+
+}  // namespace levelgen
