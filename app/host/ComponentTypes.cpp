@@ -1,3 +1,5 @@
 #include "app/host/ComponentTypes.h"
 
-void RegisterComponentTypes() {}
+#include "kernel/console/ConsoleComponents.h"
+
+void RegisterComponentTypes() { RegisterConsoleComponents(); }

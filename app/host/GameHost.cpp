@@ -12,6 +12,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/host/Engine.h"
 #include "engine/window/Window.h"
+#include "kernel/console/ConsoleOverlay.h"
 
 namespace {
 constexpr double HEADLESS_FRAME_TIME = 1.0 / 60.0;
@@ -60,6 +61,9 @@ int GameHost::Run() {
       return 1;
     }
   }
+  // Installed last, so the console's log window draws over everything else.
+  if (window_)
+    consoleOverlay_ = &engine_->AddModule(std::make_unique<ConsoleOverlay>(*engine_, window_->sdlWindow()));
   if (!engine_->scenes().LoadScene(STARTUP_SCENE)) return 1;
   RunLoop();
   return 0;
@@ -71,7 +75,8 @@ void GameHost::RunLoop() {
   long frame = 0;
   while (!engine_->quitRequested()) {
     if (options_.frames && frame >= *options_.frames) break;
-    if (window_ && !window_->PumpEvents()) break;
+    if (window_ && !window_->PumpEvents([this](const SDL_Event& event) { consoleOverlay_->HandleEvent(event); }))
+      break;
     auto now = Clock::now();
     double delta = std::chrono::duration<double>(now - last).count();
     last = now;

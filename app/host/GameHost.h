@@ -11,6 +11,7 @@ namespace engine {
 class Engine;
 class Window;
 }  // namespace engine
+class ConsoleOverlay;
 
 class GameHost {
  public:
@@ -27,4 +28,5 @@ class GameHost {
   engine::CommandLine options_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
+  ConsoleOverlay* consoleOverlay_ = nullptr;  // owned by the engine; only with a window
 };
