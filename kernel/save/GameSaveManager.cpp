@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "kernel/app/Singleton.h"
+#include "kernel/loading/ResourceManager.h"
 #include "kernel/save/GameSave.h"
 
 namespace Log = engine::Log;
@@ -14,7 +15,15 @@ engine::Handle<GameSaveManager> GameSaveManager::instance;
 
 void GameSaveManager::OnCreate() { Singleton::SetInstance(this, instance); }
 
-void GameSaveManager::OnFirstFrame() {}
+void GameSaveManager::OnFirstFrame() {
+  engine::Handle<GameSaveManager> self(this);
+  if (ResourceManager* loading = ResourceManager::instance.Get())
+    loading->AddToLoadingQueue([self] { if (self) self->StartWriter(); }, STEP_NAME, false);
+}
+
+void GameSaveManager::OnApplicationPause(bool pause) {
+  if (pause) FlushNow();
+}
 
 void GameSaveManager::OnDestroy() { FlushNow(); }
 

@@ -34,6 +34,8 @@ class GameSaveManager : public engine::Component {
   void StartWriter();
   // Blocks until every queued and failed image has been written (or has failed again).
   void FlushNow();
+  // The platform's pause notice (sent to the background, focus lost): what waits is written now.
+  void OnApplicationPause(bool pause);
 
   const SaveQueue& saveQueue() const { return saveQueue_; }
   bool IsWriting() const { return inFlight_.has_value(); }
