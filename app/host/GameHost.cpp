@@ -1,7 +1,5 @@
 #include "app/host/GameHost.h"
 
-#include <GLES3/gl3.h>
-
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -11,6 +9,11 @@
 #include "engine/core/Paths.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/host/Engine.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/window/Screen.h"
 #include "engine/window/Window.h"
 #include "kernel/console/ConsoleOverlay.h"
 
@@ -54,19 +57,61 @@ int GameHost::Run() {
   RegisterComponentTypes();
   engine_->scenes().SetBuilder(engine::SceneLoader::BuildFromAssets);
 
+  engine::Screen::SetSimulatedCutOuts(options_.safeArea);
   if (!options_.headless) {
     window_ = engine::Window::Open({});
     if (!window_) {
       engine::Log::Error("No display to open a window on: start with --headless to run without one.");
       return 1;
     }
+  } else if (options_.screenshot) {
+    // A picture needs a GL context but no display: SDL's offscreen driver gives one.
+    engine::WindowSettings settings;
+    settings.offscreen = true;
+    window_ = engine::Window::Open(settings);
+    if (!window_) return 1;
   }
+  if (window_ && !engine::Renderer::Install(*engine_)) return 1;
+  if (!SetUpInput()) return 1;
   // Installed last, so the console's log window draws over everything else.
   if (window_)
     consoleOverlay_ = &engine_->AddModule(std::make_unique<ConsoleOverlay>(*engine_, window_->sdlWindow()));
   if (!engine_->scenes().LoadScene(STARTUP_SCENE)) return 1;
   RunLoop();
-  return 0;
+  return WriteScreenshot() ? 0 : 1;
+}
+
+bool GameHost::SetUpInput() {
+  engine::InputSystem& input = engine::InputSystem::Install(*engine_);
+  if (options_.record) {
+    auto recorder = engine::InputRecorder::Create(*options_.record);
+    if (!recorder) return false;
+    input.StartRecording(std::move(*recorder));
+  }
+  if (options_.replay) {
+    auto replay = engine::InputReplay::Load(*options_.replay);
+    if (!replay) return false;
+    input.StartReplay(std::move(*replay));
+  }
+  return true;
+}
+
+bool GameHost::PumpWindowEvents() {
+  engine::InputSystem* input = engine_->GetModule<engine::InputSystem>();
+  return window_->PumpEvents([this, input](const SDL_Event& event) {
+    if (consoleOverlay_ && consoleOverlay_->HandleEvent(event)) return;
+    if (auto converted = engine::FromSdlEvent(event, engine::Screen::width(), engine::Screen::height()))
+      input->Queue(*converted);
+  });
+}
+
+bool GameHost::WriteScreenshot() {
+  if (!options_.screenshot) return true;
+  if (lastFrame_.rgba.empty()) {
+    engine::Log::Error("No frame was drawn for the screenshot " + *options_.screenshot);
+    return false;
+  }
+  return engine::Screenshot::WritePng(lastFrame_, *options_.screenshot);
 }
 
 void GameHost::RunLoop() {
@@ -75,16 +120,14 @@ void GameHost::RunLoop() {
   long frame = 0;
   while (!engine_->quitRequested()) {
     if (options_.frames && frame >= *options_.frames) break;
-    if (window_ && !window_->PumpEvents([this](const SDL_Event& event) { consoleOverlay_->HandleEvent(event); }))
-      break;
+    if (window_ && !PumpWindowEvents()) break;
     auto now = Clock::now();
     double delta = std::chrono::duration<double>(now - last).count();
     last = now;
     engine_->RunFrame(delta);
     if (window_) {
-      glViewport(0, 0, window_->width(), window_->height());
-      glClearColor(0.08f, 0.1f, 0.16f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      // Read before presenting: after a swap the back buffer's content is undefined.
+      if (options_.screenshot) lastFrame_ = engine::Screenshot::Capture(engine::Screen::width(), engine::Screen::height());
       window_->Present();
     }
     ++frame;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/CommandLine.h"
+#include "engine/render/Screenshot.h"
 
 namespace engine {
 class Engine;
@@ -24,9 +25,14 @@ class GameHost {
  private:
   bool SetUpFiles();
   void RunLoop();
+  bool SetUpInput();
+  // Hands window events to the console overlay, then to input; false once the window closed.
+  bool PumpWindowEvents();
+  bool WriteScreenshot();
 
   engine::CommandLine options_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   ConsoleOverlay* consoleOverlay_ = nullptr;  // owned by the engine; only with a window
+  engine::Image lastFrame_;                   // kept only for --screenshot
 };

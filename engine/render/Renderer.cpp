@@ -45,6 +45,12 @@ Renderer::~Renderer() {
 
 void Renderer::RenderFrame() {
   stats_ = {};
+  // The window starts each frame black, so nothing of the last frame shows where no camera draws.
+  gl::Framebuffer::BindDefault();
+  glViewport(0, 0, Screen::width(), Screen::height());
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   RenderScene* scene = RenderScene::Current();
   if (!scene) return;
   for (Camera* camera : scene->CamerasInDrawOrder()) RenderCamera(*scene, *camera);

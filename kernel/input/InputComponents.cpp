@@ -1,0 +1,6 @@
+#include "kernel/input/InputComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "kernel/input/Input.h"
+
+void RegisterInputComponents() { engine::ComponentRegistry::Register<Input>(); }

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the input facade's component type for scene data.
+
+void RegisterInputComponents();
