@@ -3,6 +3,7 @@
 // values. A parameter type without a parser does not compile, so a command can never be
 // registered with an argument it could not read.
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -16,6 +17,9 @@
 #include "engine/scene/Handle.h"
 
 namespace console_detail {
+template <class T, class... Options>
+concept OneOf = (std::same_as<T, Options> || ...);
+
 std::optional<bool> ParseBool(std::string_view text);
 template <class T>
 std::optional<T> ParseInteger(std::string_view text);
@@ -55,37 +59,37 @@ struct ConsoleArgument<char> {
   }
 };
 
-#define KERNEL_CONSOLE_NUMBER_ARGUMENT(Type, Name, Parser)                                                \
-  template <>                                                                                             \
-  struct ConsoleArgument<Type> {                                                                          \
-    static constexpr std::string_view TYPE_NAME = Name;                                                   \
-    static std::optional<Type> Parse(std::string_view text) { return console_detail::Parser<Type>(text); } \
-  };
-KERNEL_CONSOLE_NUMBER_ARGUMENT(int8_t, "int8", ParseInteger)
-KERNEL_CONSOLE_NUMBER_ARGUMENT(uint8_t, "uint8", ParseInteger)
-KERNEL_CONSOLE_NUMBER_ARGUMENT(int16_t, "int16", ParseInteger)
-KERNEL_CONSOLE_NUMBER_ARGUMENT(uint16_t, "uint16", ParseInteger)
-KERNEL_CONSOLE_NUMBER_ARGUMENT(int32_t, "int", ParseInteger)
-KERNEL_CONSOLE_NUMBER_ARGUMENT(uint32_t, "uint", ParseInteger)
-KERNEL_CONSOLE_NUMBER_ARGUMENT(int64_t, "long", ParseInteger)
-KERNEL_CONSOLE_NUMBER_ARGUMENT(uint64_t, "ulong", ParseInteger)
-KERNEL_CONSOLE_NUMBER_ARGUMENT(float, "float", ParseReal)
-KERNEL_CONSOLE_NUMBER_ARGUMENT(double, "double", ParseReal)
-#undef KERNEL_CONSOLE_NUMBER_ARGUMENT
+// Whole numbers with an optional sign, and real numbers; out-of-range values are refused.
+template <class T>
+  requires console_detail::OneOf<T, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, double>
+struct ConsoleArgument<T> {
+  static constexpr std::string_view TYPE_NAME = [] {
+    if constexpr (std::same_as<T, int8_t>) return "int8";
+    else if constexpr (std::same_as<T, uint8_t>) return "uint8";
+    else if constexpr (std::same_as<T, int16_t>) return "int16";
+    else if constexpr (std::same_as<T, uint16_t>) return "uint16";
+    else if constexpr (std::same_as<T, int32_t>) return "int";
+    else if constexpr (std::same_as<T, uint32_t>) return "uint";
+    else if constexpr (std::same_as<T, int64_t>) return "long";
+    else if constexpr (std::same_as<T, uint64_t>) return "ulong";
+    else if constexpr (std::same_as<T, float>) return "float";
+    else return "double";
+  }();
+  static std::optional<T> Parse(std::string_view text) {
+    if constexpr (std::integral<T>)
+      return console_detail::ParseInteger<T>(text);
+    else
+      return console_detail::ParseReal<T>(text);
+  }
+};
 
 // Vectors: their components separated by spaces or commas, e.g. "(1, 2, 3)" or "[1 2]".
-#define KERNEL_CONSOLE_VECTOR_ARGUMENT(N)                                                                    \
-  template <>                                                                                                \
-  struct ConsoleArgument<glm::vec<N, float>> {                                                               \
-    static constexpr std::string_view TYPE_NAME = "Vector" #N;                                               \
-    static std::optional<glm::vec<N, float>> Parse(std::string_view text) {                                  \
-      return console_detail::ParseVector<N>(text);                                                           \
-    }                                                                                                        \
-  };
-KERNEL_CONSOLE_VECTOR_ARGUMENT(2)
-KERNEL_CONSOLE_VECTOR_ARGUMENT(3)
-KERNEL_CONSOLE_VECTOR_ARGUMENT(4)
-#undef KERNEL_CONSOLE_VECTOR_ARGUMENT
+template <int N>
+  requires(N >= 2 && N <= 4)
+struct ConsoleArgument<glm::vec<N, float>> {
+  static constexpr std::string_view TYPE_NAME = std::array<std::string_view, 3>{"Vector2", "Vector3", "Vector4"}[N - 2];
+  static std::optional<glm::vec<N, float>> Parse(std::string_view text) { return console_detail::ParseVector<N>(text); }
+};
 
 // A scene object by name; "null" passes none, an unknown name is refused.
 template <>
