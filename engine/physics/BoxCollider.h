@@ -1,0 +1,22 @@
+#pragma once
+// An oriented box given by its full size in the object's local space.
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider final : public Collider {
+  COMPONENT_TYPE(BoxCollider)
+ public:
+  const glm::vec3& size() const { return size_; }
+  void SetSize(const glm::vec3& size);
+  void ReadFields(FieldReader& fields) override;
+
+ protected:
+  std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale) const override;
+
+ private:
+  glm::vec3 size_{1};
+};
+
+}  // namespace engine

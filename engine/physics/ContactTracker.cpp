@@ -1,0 +1,135 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <algorithm>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+glm::vec3 LinearVelocity(const btCollisionObject* object) {
+  const btRigidBody* body = btRigidBody::upcast(object);
+  return body ? ToGlm(body->getLinearVelocity()) : glm::vec3(0);
+}
+
+}  // namespace
+
+ContactTracker* ContactTracker::active_ = nullptr;
+
+ContactTracker::~ContactTracker() {
+  if (active_ == this) Uninstall();
+}
+
+void ContactTracker::Install() {
+  if (depth_++ > 0) return;
+  previousActive_ = active_;
+  active_ = this;
+  gContactStartedCallback = &StartedCallback;
+  gContactEndedCallback = &EndedCallback;
+}
+
+void ContactTracker::Uninstall() {
+  if (depth_ == 0 || --depth_ > 0) return;
+  active_ = previousActive_;
+  if (!active_) {
+    gContactStartedCallback = nullptr;
+    gContactEndedCallback = nullptr;
+  }
+}
+
+void ContactTracker::BeginStep() { Install(); }
+
+void ContactTracker::EndStep() {
+  for (const Started& started : started_) Resolve(started);
+  started_.clear();
+  Uninstall();
+}
+
+void ContactTracker::BeginQuietRemoval() {
+  Install();
+  ++quietDepth_;
+}
+
+void ContactTracker::EndQuietRemoval() {
+  --quietDepth_;
+  Uninstall();
+}
+
+void ContactTracker::StartedCallback(btPersistentManifold* const& manifold) {
+  if (active_) active_->OnStarted(manifold);
+}
+
+void ContactTracker::EndedCallback(btPersistentManifold* const& manifold) {
+  if (active_) active_->OnEnded(manifold);
+}
+
+void ContactTracker::OnStarted(btPersistentManifold* manifold) {
+  if (speculative_) return;
+  // The points may not be stored yet: the colliders are read once the step is over.
+  started_.push_back({manifold, LinearVelocity(manifold->getBody0()), LinearVelocity(manifold->getBody1())});
+}
+
+void ContactTracker::OnEnded(btPersistentManifold* manifold) {
+  if (speculative_) return;
+  auto pending = std::find_if(started_.begin(), started_.end(), [&](const Started& s) { return s.manifold == manifold; });
+  if (pending != started_.end()) {
+    started_.erase(pending);
+    return;
+  }
+  auto found = manifoldPairs_.find(manifold);
+  if (found == manifoldPairs_.end()) return;
+  PairKey key = found->second;
+  manifoldPairs_.erase(found);
+  auto count = pairCounts_.find(key);
+  if (count == pairCounts_.end() || --count->second > 0) return;
+  pairCounts_.erase(count);
+  if (quietDepth_ > 0) return;
+  auto* a = const_cast<Collider*>(key.first);
+  auto* b = const_cast<Collider*>(key.second);
+  if (a->isTrigger() || b->isTrigger()) events_.push_back({EventKind::TriggerExit, a, b});
+}
+
+void ContactTracker::Resolve(const Started& started) {
+  btPersistentManifold* manifold = started.manifold;
+  int points = manifold->getNumContacts();
+  int index0 = points > 0 ? manifold->getContactPoint(0).m_index0 : -1;
+  int index1 = points > 0 ? manifold->getContactPoint(0).m_index1 : -1;
+  Collider* a = PhysicsWorld::ColliderOf(manifold->getBody0(), index0);
+  Collider* b = PhysicsWorld::ColliderOf(manifold->getBody1(), index1);
+  if (!a || !b || a == b) return;
+  // One order per pair, so that both manifolds of a pair meet in the same count.
+  bool swap = std::less<const Collider*>()(b, a);
+  PairKey key = swap ? PairKey{b, a} : PairKey{a, b};
+  manifoldPairs_[manifold] = key;
+  if (pairCounts_[key]++ > 0) return;
+
+  Event event{a->isTrigger() || b->isTrigger() ? EventKind::TriggerEnter : EventKind::CollisionEnter, a, b,
+              started.velocity0, started.velocity1};
+  if (event.kind == EventKind::CollisionEnter) {
+    event.pointCount = std::min<size_t>(points, Collision::MAX_CONTACTS);
+    for (size_t i = 0; i < event.pointCount; ++i) {
+      const btManifoldPoint& point = manifold->getContactPoint(static_cast<int>(i));
+      event.points[i].point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+      event.points[i].normal = ToGlm(point.m_normalWorldOnB);
+      event.points[i].separation = point.getDistance();
+    }
+  }
+  events_.push_back(event);
+}
+
+void ContactTracker::Forget(const Collider& collider) {
+  std::erase_if(manifoldPairs_, [&](const auto& entry) {
+    return entry.second.first == &collider || entry.second.second == &collider;
+  });
+  std::erase_if(pairCounts_, [&](const auto& entry) {
+    return entry.first.first == &collider || entry.first.second == &collider;
+  });
+  std::erase_if(events_, [&](const Event& event) { return event.a.Get() == &collider || event.b.Get() == &collider; });
+}
+
+}  // namespace engine
