@@ -24,8 +24,8 @@ constexpr const char* STARTUP_SCENE = "Startup";
 std::filesystem::path PackedAssetDir() {
   std::error_code error;
   auto executable = std::filesystem::canonical("/proc/self/exe", error);
-  if (error) return "assets";
-  return executable.parent_path().parent_path() / "assets";
+  if (error) return "packed-assets";
+  return executable.parent_path().parent_path() / "packed-assets";
 }
 }  // namespace
 

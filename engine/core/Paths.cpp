@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 std::filesystem::path& AssetDirSlot() {
-  static std::filesystem::path dir = "assets";
+  static std::filesystem::path dir = "packed-assets";
   return dir;
 }
 std::filesystem::path& DataDirSlot() {
