@@ -1,0 +1,4 @@
+#pragma once
+// Registers the preferences' component type for scene data.
+
+void RegisterPreferencesComponents();

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the session and retention managers' component types for scene data.
+
+void RegisterSessionComponents();
