@@ -1,0 +1,26 @@
+#include "kernel/startup/StartupManager.h"
+
+#include <algorithm>
+
+#include "engine/host/Engine.h"
+#include "engine/window/Screen.h"
+#include "kernel/app/GarbageCollection.h"
+#include "kernel/loading/ResourceManager.h"
+#include "kernel/preferences/Preferences.h"
+#include "kernel/scenes/SceneTransitionManager.h"
+
+void StartupManager::OnFirstFrame() { StartRoutine(StartUp()); }
+
+engine::Routine StartupManager::StartUp() {
+  while (!Preferences::instance) co_await engine::EndOfFrame{};
+  // Vertical sync is the window's; the game asks for the display's rate, but never below 60.
+  engine::Engine::Get().clock().SetTargetFrameRate(std::max(engine::Screen::refreshRate(), MIN_TARGET_FRAME_RATE));
+  QueueOwnSteps();
+  if (SceneTransitionManager::instance) SceneTransitionManager::instance->TransitionFromStartupSceneToGameScene();
+  initialized_ = true;
+}
+
+void StartupManager::QueueOwnSteps() {
+  if (!ResourceManager::instance) return;
+  ResourceManager::instance->AddToLoadingQueue(CollectGarbage, "Garbage collection", false);
+}
