@@ -59,9 +59,11 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
   Ray ray = ViewportPointToRay(glm::vec2(viewport));
-  // z is the distance along the view axis, not along the ray.
-  float along = glm::dot(ray.direction, transform().forward());
-  return ray.PointAt(along > 1e-6f ? viewport.z / along : viewport.z);
+  // z is the distance along the view axis from the camera, not along the ray from the near plane.
+  glm::vec3 forward = transform().forward();
+  float start = glm::dot(ray.origin - transform().position(), forward);
+  float along = glm::dot(ray.direction, forward);
+  return ray.PointAt(along > 1e-6f ? (viewport.z - start) / along : 0);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
