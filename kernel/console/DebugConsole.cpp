@@ -8,6 +8,7 @@
 #include "kernel/console/ConsoleInterpreter.h"
 #include "kernel/console/ConsoleLogWindow.h"
 #include "kernel/loading/ResourceManager.h"
+#include "kernel/scenes/SceneTransitionManager.h"
 
 namespace {
 constexpr const char* LOG_WINDOW_NAME = "Console";
@@ -44,6 +45,11 @@ void DebugConsole::OnFirstFrame() {
 
 void DebugConsole::Initialize() {
   CreateLogWindow();
+  AddCommand("reset", "Resets the scene", [] {
+    // Only once the game scene stands; a restart mid-load would cut the start-up transition short.
+    SceneTransitionManager* transitions = SceneTransitionManager::instance.Get();
+    if (transitions && transitions->sceneLoadProgress == 1) transitions->RestartGameScene();
+  });
 }
 
 void DebugConsole::CreateLogWindow() {

@@ -43,7 +43,7 @@ class DebugConsole final : public engine::Component {
   void OnFirstFrame() override;
 
  private:
-  // The loading step: the log window, then "reset" and "toggleui".
+  // The loading step: the log window and the console's scene command "reset".
   void Initialize();
   void CreateLogWindow();
 };

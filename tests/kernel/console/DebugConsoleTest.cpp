@@ -7,7 +7,10 @@
 #include "kernel/console/ConsoleComponents.h"
 #include "kernel/console/ConsoleLogWindow.h"
 #include "kernel/console/DebugConsole.h"
+#include "kernel/events/CoreEvents.h"
+#include "kernel/events/EventManager.h"
 #include "kernel/loading/ResourceManager.h"
+#include "kernel/scenes/SceneTransitionManager.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::GameObject;
@@ -62,6 +65,24 @@ TEST_F(DebugConsoleStartup, ABadTemplateLeavesNoWindowAndSaysSo) {
   EXPECT_FALSE(DebugConsole::IsVisible());
   EXPECT_TRUE(log_.Contains(LogLevel::Error,
                             "The console's log window could not be made from \"prefabs/Missing.json\""));
+}
+
+TEST_F(DebugConsoleStartup, ResetRestartsTheGameSceneOnlyOnceItHasLoaded) {
+  auto& kept = *engine().scenes().Find("Managers");
+  auto& events = kept.AddComponent<EventManager>();
+  auto& transitions = kept.AddComponent<SceneTransitionManager>();
+  RunLoadingQueue();
+  int ends = 0;
+  events.AddListener<Events::Core::End>(&kept, [&] { ++ends; });
+
+  transitions.sceneLoadProgress = 0.9f;
+  DebugConsole::Execute("reset");
+  RunFrames(5);
+  EXPECT_EQ(ends, 0);
+  transitions.sceneLoadProgress = 1;
+  DebugConsole::Execute("reset");
+  RunFrames(5);
+  EXPECT_EQ(ends, 1);
 }
 
 class ConsoleLogWindowTest : public testing_support::EngineFixture {
