@@ -1,0 +1,28 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/data/FieldReader.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+void Toggle::SetIsOn(bool on, bool notify) {
+  if (on == isOn_) return;
+  isOn_ = on;
+  ShowCheck();
+  if (notify) onValueChanged.Invoke(isOn_);
+}
+
+void Toggle::ShowCheck() {
+  if (Graphic* check = graphic.Get()) check->SetEnabled(isOn_);
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+  if (IsInteractable()) SetIsOn(!isOn_);
+}
+
+void Toggle::ReadFields(FieldReader& fields) {
+  Selectable::ReadFields(fields);
+  fields.Read("isOn", isOn_);
+}
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the interface toolkit's components for scene and prefab data.
+
+namespace engine {
+void RegisterUiComponents();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The interface toolkit's engine module: it knows every enabled canvas, runs the layout pass,
+// feeds queued pointer input to the event system in the Input phase and, when a GL context is
+// current (never in headless runs), draws all canvases in one pass in the Render phase. It adds
+// itself to the engine the first time it is needed; its Render hook then follows the hooks added
+// before it (the renderer's 3D cameras), so the interface is drawn over the world.
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/host/Engine.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/UiBatcher.h"
+
+namespace engine {
+
+class Canvas;
+class UiRenderer;
+
+class UiSystem final : public EngineModule {
+ public:
+  static UiSystem& Get();
+  static UiSystem* Find();
+  ~UiSystem() override;
+
+  // The screen in pixels; the window's size unless set here (tests, offscreen targets).
+  glm::vec2 screenSize() const;
+  void SetScreenSizeOverride(std::optional<glm::vec2> size) { screenOverride_ = size; }
+
+  // The 3D camera's matrix that world-space canvases are drawn and hit through.
+  const glm::mat4& worldViewProjection() const { return worldViewProjection_; }
+  void SetWorldViewProjection(const glm::mat4& matrix) { worldViewProjection_ = matrix; }
+
+  void RegisterCanvas(Canvas* canvas);
+  void UnregisterCanvas(Canvas* canvas);
+  // Canvases that draw as their own entry, in draw order: by sorting order, then hierarchy.
+  std::vector<Canvas*> SortedCanvases() const;
+
+  // Places root canvases on the screen, runs layout groups and writes rects into transforms.
+  void UpdateLayout();
+  // Layout and batching of every canvas (what the Render phase does before drawing).
+  const UiBatcher& Batch();
+  void Draw();
+
+ private:
+  explicit UiSystem(Engine& engine);
+  void OnRender();
+
+  Engine& engine_;
+  std::vector<Handle<Canvas>> canvases_;
+  std::optional<glm::vec2> screenOverride_;
+  glm::mat4 worldViewProjection_{1};
+  UiBatcher batcher_;
+  std::unique_ptr<UiRenderer> renderer_;
+  bool rendererFailed_ = false;
+  int inputHook_ = 0;
+  int renderHook_ = 0;
+};
+
+}  // namespace engine
