@@ -3,8 +3,12 @@
 #include "engine/render/RenderComponents.h"
 #include "kernel/console/ConsoleComponents.h"
 #include "kernel/input/InputComponents.h"
+#include "kernel/preferences/PreferencesComponents.h"
+#include "kernel/startup/KernelComponents.h"
 
 void RegisterComponentTypes() {
+  RegisterKernelComponents();
+  RegisterPreferencesComponents();
   RegisterConsoleComponents();
   engine::RegisterRenderComponents();
   RegisterInputComponents();

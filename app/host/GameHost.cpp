@@ -19,7 +19,7 @@
 
 namespace {
 constexpr double HEADLESS_FRAME_TIME = 1.0 / 60.0;
-constexpr const char* STARTUP_SCENE = "Startup";
+constexpr const char* STARTUP_SCENE = "StartupScene";
 
 std::filesystem::path PackedAssetDir() {
   std::error_code error;

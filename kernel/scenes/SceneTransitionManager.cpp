@@ -84,6 +84,7 @@ void SceneTransitionManager::UpdateSceneData() {
     lastGarbageCollectionTime_ = RealTimeSinceStartup();
   }
   gameSceneLoadCount_ = n + 1;
+  engine::Log::Message("Game scene start " + std::to_string(gameSceneLoadCount_));
 }
 
 void SceneTransitionManager::SetOverlayColor(const glm::vec4& colour) {
