@@ -45,8 +45,21 @@ void ContactTracker::Uninstall() {
 void ContactTracker::BeginStep() { Install(); }
 
 void ContactTracker::EndStep() {
-  for (const Started& started : started_) Resolve(started);
+  for (const Started& started : started_) {
+    PairKey key;
+    if (!ResolvePair(started.manifold, key)) continue;
+    auto known = manifoldPairs_.find(started.manifold);
+    if (known != manifoldPairs_.end()) {
+      std::erase(ended_, started.manifold);
+      if (known->second == key) continue;  // emptied and refilled: the contact goes on
+      ended_.push_back(started.manifold);  // the address now serves another pair
+      Finish(started.manifold);
+      std::erase(ended_, started.manifold);
+    }
+    Begin(started, key);
+  }
   started_.clear();
+  for (btPersistentManifold* manifold : std::exchange(ended_, {})) Finish(manifold);
   Uninstall();
 }
 
@@ -76,11 +89,14 @@ void ContactTracker::OnStarted(btPersistentManifold* manifold) {
 
 void ContactTracker::OnEnded(btPersistentManifold* manifold) {
   if (speculative_) return;
-  auto pending = std::find_if(started_.begin(), started_.end(), [&](const Started& s) { return s.manifold == manifold; });
-  if (pending != started_.end()) {
-    started_.erase(pending);
-    return;
-  }
+  std::erase_if(started_, [&](const Started& s) { return s.manifold == manifold; });
+  if (!manifoldPairs_.contains(manifold)) return;
+  // Out of a step the manifold is going away for good; in a step it may be refilled.
+  if (quietDepth_ > 0 || depth_ == 0) Finish(manifold);
+  else if (std::find(ended_.begin(), ended_.end(), manifold) == ended_.end()) ended_.push_back(manifold);
+}
+
+void ContactTracker::Finish(btPersistentManifold* manifold) {
   auto found = manifoldPairs_.find(manifold);
   if (found == manifoldPairs_.end()) return;
   PairKey key = found->second;
@@ -94,23 +110,33 @@ void ContactTracker::OnEnded(btPersistentManifold* manifold) {
   if (a->isTrigger() || b->isTrigger()) events_.push_back({EventKind::TriggerExit, a, b});
 }
 
-void ContactTracker::Resolve(const Started& started) {
-  btPersistentManifold* manifold = started.manifold;
+bool ContactTracker::ResolvePair(btPersistentManifold* manifold, PairKey& key) const {
   int points = manifold->getNumContacts();
   int index0 = points > 0 ? manifold->getContactPoint(0).m_index0 : -1;
   int index1 = points > 0 ? manifold->getContactPoint(0).m_index1 : -1;
-  Collider* a = PhysicsWorld::ColliderOf(manifold->getBody0(), index0);
-  Collider* b = PhysicsWorld::ColliderOf(manifold->getBody1(), index1);
-  if (!a || !b || a == b) return;
-  // One order per pair, so that both manifolds of a pair meet in the same count.
-  bool swap = std::less<const Collider*>()(b, a);
-  PairKey key = swap ? PairKey{b, a} : PairKey{a, b};
+  const Collider* a = PhysicsWorld::ColliderOf(manifold->getBody0(), index0);
+  const Collider* b = PhysicsWorld::ColliderOf(manifold->getBody1(), index1);
+  if (!a || !b || a == b) return false;
+  // One order per pair, so that all manifolds of a pair meet in the same count.
+  key = std::less<const Collider*>()(b, a) ? PairKey{b, a} : PairKey{a, b};
+  return true;
+}
+
+void ContactTracker::Begin(const Started& started, const PairKey& key) {
+  btPersistentManifold* manifold = started.manifold;
   manifoldPairs_[manifold] = key;
   if (pairCounts_[key]++ > 0) return;
 
-  Event event{a->isTrigger() || b->isTrigger() ? EventKind::TriggerEnter : EventKind::CollisionEnter, a, b,
-              started.velocity0, started.velocity1};
+  Collider* first = const_cast<Collider*>(key.first);
+  Collider* second = const_cast<Collider*>(key.second);
+  // Keep Bullet's order (body 0 first) so velocities and normals line up.
+  int index0 = manifold->getNumContacts() > 0 ? manifold->getContactPoint(0).m_index0 : -1;
+  Collider* side0 = PhysicsWorld::ColliderOf(manifold->getBody0(), index0);
+  Collider* side1 = side0 == first ? second : first;
+  Event event{side0->isTrigger() || side1->isTrigger() ? EventKind::TriggerEnter : EventKind::CollisionEnter, side0,
+              side1, started.velocity0, started.velocity1};
   if (event.kind == EventKind::CollisionEnter) {
+    int points = manifold->getNumContacts();
     event.pointCount = std::min<size_t>(points, Collision::MAX_CONTACTS);
     for (size_t i = 0; i < event.pointCount; ++i) {
       const btManifoldPoint& point = manifold->getContactPoint(static_cast<int>(i));
@@ -123,12 +149,13 @@ void ContactTracker::Resolve(const Started& started) {
 }
 
 void ContactTracker::Forget(const Collider& collider) {
-  std::erase_if(manifoldPairs_, [&](const auto& entry) {
-    return entry.second.first == &collider || entry.second.second == &collider;
+  auto involves = [&](const PairKey& key) { return key.first == &collider || key.second == &collider; };
+  std::erase_if(ended_, [&](btPersistentManifold* manifold) {
+    auto found = manifoldPairs_.find(manifold);
+    return found != manifoldPairs_.end() && involves(found->second);
   });
-  std::erase_if(pairCounts_, [&](const auto& entry) {
-    return entry.first.first == &collider || entry.first.second == &collider;
-  });
+  std::erase_if(manifoldPairs_, [&](const auto& entry) { return involves(entry.second); });
+  std::erase_if(pairCounts_, [&](const auto& entry) { return involves(entry.first); });
   std::erase_if(events_, [&](const Event& event) { return event.a.Get() == &collider || event.b.Get() == &collider; });
 }
 

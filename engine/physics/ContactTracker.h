@@ -4,7 +4,9 @@
 // Bullet reports a manifold's first point and the loss of its last through two global callbacks;
 // they are installed only while this world steps or removes objects, so another Bullet world in
 // the process is never disturbed. A collider pair may own several manifolds (one per compound
-// child), so pairs are counted. Speculative manifolds of continuous detection are not contacts.
+// child), so pairs are counted. Some of Bullet's algorithms empty and refill their manifold every
+// step, so a manifold that loses its points during a step only counts as ended if it has not got
+// new ones by the end of that step. Speculative manifolds of continuous detection are not contacts.
 // Events are only collected here; the world delivers them after the step, when Bullet is idle.
 
 #include <array>
@@ -73,7 +75,9 @@ class ContactTracker {
   void Uninstall();
   void OnStarted(btPersistentManifold* manifold);
   void OnEnded(btPersistentManifold* manifold);
-  void Resolve(const Started& started);
+  bool ResolvePair(btPersistentManifold* manifold, PairKey& key) const;
+  void Begin(const Started& started, const PairKey& key);
+  void Finish(btPersistentManifold* manifold);
   static void StartedCallback(btPersistentManifold* const& manifold);
   static void EndedCallback(btPersistentManifold* const& manifold);
 
@@ -83,6 +87,7 @@ class ContactTracker {
   int quietDepth_ = 0;
   bool speculative_ = false;
   std::vector<Started> started_;
+  std::vector<btPersistentManifold*> ended_;  // lost their points during this step
   std::unordered_map<btPersistentManifold*, PairKey> manifoldPairs_;
   std::unordered_map<PairKey, int, PairHash> pairCounts_;
   std::vector<Event> events_;
