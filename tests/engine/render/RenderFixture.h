@@ -23,14 +23,9 @@ class RenderFixture : public EngineFixture {
 
   void SetUp() override {
     EngineFixture::SetUp();
-    window_ = engine::Window::Open({"render test", WIDTH, HEIGHT, false, true});
-    ASSERT_NE(window_, nullptr);
+    ASSERT_NE(SharedWindow(), nullptr);
     renderer_ = engine::Renderer::Install(engine());
     ASSERT_NE(renderer_, nullptr);
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    window_.reset();
   }
 
   engine::Camera& AddCamera(const glm::vec3& position, const glm::vec3& lookAt, const char* name = "Main Camera") {
@@ -60,7 +55,13 @@ class RenderFixture : public EngineFixture {
   engine::Renderer& renderer() { return *renderer_; }
 
  private:
-  std::unique_ptr<engine::Window> window_;
+  // One GL context for the whole test program, never closed: the software driver leaks a little
+  // on every context it tears down, which the leak checker would blame on the test.
+  static engine::Window* SharedWindow() {
+    static engine::Window* window = engine::Window::Open({"render test", WIDTH, HEIGHT, false, true}).release();
+    return window;
+  }
+
   engine::Renderer* renderer_ = nullptr;
 };
 
