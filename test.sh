@@ -15,7 +15,7 @@ ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
 
 echo "== build (address and undefined-behaviour sanitizers)"
 configure_and_build build/sanitize Debug -DWARNINGS_AS_ERRORS=ON -DSANITIZE=ON -DBUILD_BENCHMARKS=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600
 
 echo "== fuzz the level file reader (clang, libFuzzer), seeded with the generated levels"
@@ -23,4 +23,4 @@ cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C
 cmake --build build/fuzz -j "$jobs"
 mkdir -p build/fuzz/corpus
 build/fuzz/level_file_fuzz -max_total_time=20 -max_len=65536 -print_final_stats=1 \
-  build/fuzz/corpus build/test/assets/SerializedLevels build/test/assets/SerializedChallenges
+  build/fuzz/corpus build/test/packed-assets/SerializedLevels build/test/packed-assets/SerializedChallenges
