@@ -1,5 +1,6 @@
 #include "app/host/ComponentTypes.h"
 
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "kernel/console/ConsoleComponents.h"
 #include "kernel/input/InputComponents.h"
@@ -11,5 +12,6 @@ void RegisterComponentTypes() {
   RegisterPreferencesComponents();
   RegisterConsoleComponents();
   engine::RegisterRenderComponents();
+  engine::RegisterPhysicsComponents();
   RegisterInputComponents();
 }

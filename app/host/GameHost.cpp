@@ -11,6 +11,7 @@
 #include "engine/host/Engine.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/window/Screen.h"
@@ -54,6 +55,8 @@ int GameHost::Run() {
   engineOptions.headless = options_.headless;
   engineOptions.virtualFrameTime = options_.headless ? HEADLESS_FRAME_TIME : 0;
   engine_ = std::make_unique<engine::Engine>(engineOptions);
+  // Names the layers too, so it comes before any scene is read.
+  engine::PhysicsWorld::Install(*engine_, engine::PhysicsSettings::Load());
   RegisterComponentTypes();
   engine_->scenes().SetBuilder(engine::SceneLoader::BuildFromAssets);
 
