@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "kernel/console/ConsoleComponents.h"
 #include "kernel/input/InputComponents.h"
 #include "kernel/preferences/PreferencesComponents.h"
@@ -12,6 +13,7 @@ void RegisterComponentTypes() {
   RegisterPreferencesComponents();
   RegisterConsoleComponents();
   engine::RegisterRenderComponents();
+  engine::RegisterUiComponents();
   engine::RegisterPhysicsComponents();
   RegisterInputComponents();
 }

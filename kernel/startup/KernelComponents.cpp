@@ -8,6 +8,8 @@
 #include "kernel/messages/MessageManager.h"
 #include "kernel/pool/ReusableObject.h"
 #include "kernel/scenes/SceneTransitionManager.h"
+#include "kernel/scenes/TransitionOverlayPanel.h"
+#include "kernel/startup/LoadingBar.h"
 #include "kernel/startup/StartupManager.h"
 #include "kernel/time/GameTime.h"
 
@@ -21,5 +23,7 @@ void RegisterKernelComponents() {
   ComponentRegistry::Register<DoNotDestroyOnLoad>();
   ComponentRegistry::Register<GameTime>();
   ComponentRegistry::Register<StartupManager>();
+  ComponentRegistry::Register<TransitionOverlayPanel>();
+  ComponentRegistry::Register<LoadingBar>();
   ReusableObject::RegisterType<ReusableObject>();
 }
