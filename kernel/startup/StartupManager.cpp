@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/Engine.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/window/Screen.h"
 #include "kernel/app/GarbageCollection.h"
 #include "kernel/loading/ResourceManager.h"
@@ -20,7 +21,16 @@ engine::Routine StartupManager::StartUp() {
   initialized_ = true;
 }
 
+void StartupManager::SetUpTweens() {
+  engine::Engine& engine = engine::Engine::Get();
+  if (auto* tweens = engine.GetModule<engine::TweenManager>())
+    tweens->SetCapacity(TWEEN_CAPACITY);
+  else
+    engine.AddModule(std::make_unique<engine::TweenManager>(engine, TWEEN_CAPACITY));
+}
+
 void StartupManager::QueueOwnSteps() {
   if (!ResourceManager::instance) return;
+  ResourceManager::instance->AddToLoadingQueue(SetUpTweens, "Tweens", false);
   ResourceManager::instance->AddToLoadingQueue(CollectGarbage, "Garbage collection", false);
 }

@@ -4,12 +4,14 @@
 // transition, which runs the loading queue.
 
 #include "engine/scene/Component.h"
+#include "engine/tween/TweenManager.h"
 
 class StartupManager : public engine::Component {
   COMPONENT_TYPE(StartupManager)
 
  public:
   static constexpr int MIN_TARGET_FRAME_RATE = 60;
+  static constexpr engine::TweenCapacity TWEEN_CAPACITY{400, 150};
 
   static bool IsInitialized() { return initialized_; }
 
@@ -19,6 +21,7 @@ class StartupManager : public engine::Component {
  private:
   engine::Routine StartUp();
   static void QueueOwnSteps();
+  static void SetUpTweens();
 
   static inline bool initialized_ = false;
 };
