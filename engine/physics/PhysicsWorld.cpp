@@ -230,13 +230,13 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   body.body_->setCollisionShape(body.emptyShape_.get());
   body.compound_.reset();
   EraseOnce(bodies_, &body);
-  EraseOnce(pendingBodies_, &body);
   body.world_ = nullptr;
   std::vector<Collider*> attached = body.colliders_;
   for (Collider* collider : standalone_)
     if (collider->attachedBody_ == &body) attached.push_back(collider);
   for (Collider* collider : attached) RebindCollider(*collider);
   body.colliders_.clear();
+  EraseOnce(pendingBodies_, &body);  // last: unbinding its colliders queued it again
   solverIterationsDirty_ = true;
 }
 
@@ -276,12 +276,13 @@ void PhysicsWorld::AddToWorld(btCollisionObject& object, int layer, bool collide
 }
 
 void PhysicsWorld::RefreshFilter(btCollisionObject& object, int layer, bool collides) {
-  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-  if (!proxy) return;
-  proxy->m_collisionFilterGroup = LayerGroup(layer, collides);
-  proxy->m_collisionFilterMask = collides ? static_cast<int>(settings_.collisionMatrix.Row(layer)) : 0;
+  if (!object.getBroadphaseHandle()) return;
+  // Bullet finds pairs only as proxies appear or move: a new filter needs a new proxy.
   QuietRemoval quiet(contacts_);
-  bullet_->world.getPairCache()->cleanProxyFromPairs(proxy, &bullet_->dispatcher);
+  if (auto* body = btRigidBody::upcast(&object)) bullet_->world.removeRigidBody(body);
+  else bullet_->world.removeCollisionObject(&object);
+  AddToWorld(object, layer, collides);
+  if (auto* body = btRigidBody::upcast(&object)) static_cast<Rigidbody*>(body->getUserPointer())->ApplyGravity();
 }
 
 PhysicsWorld::ObjectPose PhysicsWorld::ColliderPose(const Collider& collider) {
