@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/data/FieldReader.h"
+#include "engine/render/mesh/MeshFromData.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -25,6 +27,16 @@ const MaterialPtr& MeshRenderer::material() {
   if (!ownsMaterial_ && materials_.front()) materials_.front() = materials_.front()->Clone();
   ownsMaterial_ = true;
   return materials_.front();
+}
+
+void MeshRenderer::ReadFields(FieldReader& fields) {
+  if (fields.Has("mesh")) mesh = MeshFromData(fields.Child("mesh"));
+  if (fields.Has("material")) SetSharedMaterial(MaterialFromData(fields.Child("material")));
+  if (fields.Has("materials")) {
+    std::vector<MaterialPtr> materials;
+    for (const FieldReader& material : fields.Children("materials")) materials.push_back(MaterialFromData(material));
+    SetSharedMaterials(std::move(materials));
+  }
 }
 
 Bounds MeshRenderer::bounds() const {

@@ -21,6 +21,9 @@ class MeshRenderer : public RendererComponent {
   // This renderer's own material: copied from the shared one the first time it is asked for.
   const MaterialPtr& material();
 
+  // Data: "mesh" and "material" (or "materials", an array) as described in mesh/MeshFromData.h.
+  void ReadFields(FieldReader& fields) override;
+
   Bounds bounds() const override;
   void CollectDrawItems(const Camera& camera, std::vector<DrawItem>& items) override;
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GrayscaleEffect.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<Camera>();
   ComponentRegistry::Register<Light>();
   ComponentRegistry::Register<GrayscaleEffect>();
+  ComponentRegistry::Register<MeshRenderer>();
 }
 
 }  // namespace engine

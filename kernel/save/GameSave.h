@@ -44,6 +44,8 @@ class GameSave {
 
   int32_t GetVersion() const { return version_; }
   bool CanRead() const { return type_ == Type::READ && loaded_; }
+  // Bytes not read yet (0 when nothing is loaded): lets a reader bound a count taken from the file.
+  size_t RemainingBytes() const { return CanRead() ? reader_.remaining() : 0; }
   Type type() const { return type_; }
   // The whole image: what was written so far, or what was loaded.
   const std::vector<uint8_t>& data() const;

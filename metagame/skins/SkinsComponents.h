@@ -1,0 +1,4 @@
+#pragma once
+// Registers the skins manager's component type for scene data.
+
+void RegisterSkinsComponents();
