@@ -1,0 +1,4 @@
+#pragma once
+// Registers the challenge component types for scene data.
+
+void RegisterChallengeComponents();

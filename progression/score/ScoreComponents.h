@@ -1,0 +1,4 @@
+#pragma once
+// Registers the score's component type for scene data.
+
+void RegisterScoreComponents();
