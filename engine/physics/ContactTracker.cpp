@@ -46,20 +46,20 @@ void ContactTracker::BeginStep() { Install(); }
 
 void ContactTracker::EndStep() {
   for (const Started& started : started_) {
+    if (startedLive_.erase(started.manifold) == 0) continue;  // lost its points again, or seen
     PairKey key;
     if (!ResolvePair(started.manifold, key)) continue;
     auto known = manifoldPairs_.find(started.manifold);
     if (known != manifoldPairs_.end()) {
-      std::erase(ended_, started.manifold);
+      endedLive_.erase(started.manifold);
       if (known->second == key) continue;  // emptied and refilled: the contact goes on
-      ended_.push_back(started.manifold);  // the address now serves another pair
-      Finish(started.manifold);
-      std::erase(ended_, started.manifold);
+      Finish(started.manifold);            // the address now serves another pair
     }
     Begin(started, key);
   }
   started_.clear();
-  for (btPersistentManifold* manifold : std::exchange(ended_, {})) Finish(manifold);
+  for (btPersistentManifold* manifold : std::exchange(ended_, {}))
+    if (endedLive_.erase(manifold) > 0) Finish(manifold);
   Uninstall();
 }
 
@@ -84,16 +84,17 @@ void ContactTracker::EndedCallback(btPersistentManifold* const& manifold) {
 void ContactTracker::OnStarted(btPersistentManifold* manifold) {
   if (speculative_) return;
   // The points may not be stored yet: the colliders are read once the step is over.
-  started_.push_back({manifold, LinearVelocity(manifold->getBody0()), LinearVelocity(manifold->getBody1())});
+  if (startedLive_.insert(manifold).second)
+    started_.push_back({manifold, LinearVelocity(manifold->getBody0()), LinearVelocity(manifold->getBody1())});
 }
 
 void ContactTracker::OnEnded(btPersistentManifold* manifold) {
   if (speculative_) return;
-  std::erase_if(started_, [&](const Started& s) { return s.manifold == manifold; });
+  startedLive_.erase(manifold);
   if (!manifoldPairs_.contains(manifold)) return;
   // Out of a step the manifold is going away for good; in a step it may be refilled.
   if (quietDepth_ > 0 || depth_ == 0) Finish(manifold);
-  else if (std::find(ended_.begin(), ended_.end(), manifold) == ended_.end()) ended_.push_back(manifold);
+  else if (endedLive_.insert(manifold).second) ended_.push_back(manifold);
 }
 
 void ContactTracker::Finish(btPersistentManifold* manifold) {
@@ -150,7 +151,7 @@ void ContactTracker::Begin(const Started& started, const PairKey& key) {
 
 void ContactTracker::Forget(const Collider& collider) {
   auto involves = [&](const PairKey& key) { return key.first == &collider || key.second == &collider; };
-  std::erase_if(ended_, [&](btPersistentManifold* manifold) {
+  std::erase_if(endedLive_, [&](btPersistentManifold* manifold) {
     auto found = manifoldPairs_.find(manifold);
     return found != manifoldPairs_.end() && involves(found->second);
   });

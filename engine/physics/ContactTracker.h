@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -86,8 +87,11 @@ class ContactTracker {
   int depth_ = 0;
   int quietDepth_ = 0;
   bool speculative_ = false;
+  // In order of arrival, so events come in the same order every run; the sets say which still count.
   std::vector<Started> started_;
+  std::unordered_set<btPersistentManifold*> startedLive_;
   std::vector<btPersistentManifold*> ended_;  // lost their points during this step
+  std::unordered_set<btPersistentManifold*> endedLive_;
   std::unordered_map<btPersistentManifold*, PairKey> manifoldPairs_;
   std::unordered_map<PairKey, int, PairHash> pairCounts_;
   std::vector<Event> events_;

@@ -220,3 +220,30 @@ TEST_F(BodyMotionTest, BodyReadsItsFieldsFromData) {
 }
 
 }  // namespace
+
+namespace {
+
+class SolverIterationsTest : public PhysicsFixture {};
+
+TEST_F(SolverIterationsTest, WorldSolvesWithTheHighestCountOfItsBodies) {
+  auto& light = Sphere("light", {0, 0, 0}, 0.5f);
+  Body(light).SetSolverIterations(4);
+  auto& detailed = Sphere("detailed", {3, 0, 0}, 0.5f);
+  auto& detailedBody = Body(detailed);
+  detailedBody.SetSolverIterations(20);
+  Steps(1);
+  EXPECT_EQ(world().bullet().getSolverInfo().m_numIterations, 20);
+  GameObject::DestroyImmediate(&detailed);
+  Steps(1);
+  EXPECT_EQ(world().bullet().getSolverInfo().m_numIterations, 4);
+}
+
+TEST_F(SolverIterationsTest, ForceAtAnOffsetPointAlsoTurnsTheBody) {
+  auto& plank = Box("plank", {0, 0, 0}, {4, 0.2f, 1});
+  auto& body = Body(plank);
+  body.AddForceAtPosition({0, 10, 0}, {2, 0, 0}, engine::ForceMode::Impulse);
+  EXPECT_NEAR(body.velocity().y, 10.0f, 1e-4f);
+  EXPECT_GT(body.angularVelocity().z, 1.0f);  // lifting the right end turns it about +z
+}
+
+}  // namespace
