@@ -100,7 +100,7 @@ void LayoutGroup::Arrange() {
   for (size_t i = 0; i < children.size(); ++i) {
     RectTransform& child = *children[i];
     glm::vec2 size = sizes[i];
-    glm::vec2 offset;  // from the group's upper-left inner corner, x right, y down
+    glm::vec2 offset(0);  // from the group's upper-left inner corner, x right, y down
     offset[main] = along + slotExtra * align[main];
     offset[cross] = (inner[cross] - size[cross]) * align[cross];
     along += size[main] + slotExtra + spacing;
