@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiInputBridge.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/window/Screen.h"
@@ -24,7 +26,10 @@ UiSystem* UiSystem::Find() { return Engine::Exists() ? Engine::Get().GetModule<U
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
   inputHook_ = engine.AddHook(FramePhase::Input, [] {
-    if (EventSystem* events = EventSystem::current()) events->Process();
+    EventSystem* events = EventSystem::current();
+    if (!events) return;
+    if (const InputSystem* input = InputSystem::Current()) UiInputBridge::FeedFrame(*input, *events);
+    events->Process();
   });
   renderHook_ = engine.AddHook(FramePhase::Render, [this] { OnRender(); });
 }

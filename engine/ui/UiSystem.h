@@ -1,9 +1,10 @@
 #pragma once
 // The interface toolkit's engine module: it knows every enabled canvas, runs the layout pass,
-// feeds queued pointer input to the event system in the Input phase and, when a GL context is
-// current (never in headless runs), draws all canvases in one pass in the Render phase. It adds
-// itself to the engine the first time it is needed; its Render hook then follows the hooks added
-// before it (the renderer's 3D cameras), so the interface is drawn over the world.
+// feeds pointer input (from the input system when one is installed, and whatever was fed
+// directly) to the event system in the Input phase and, when a GL context is current (never in
+// headless runs), draws all canvases in one pass in the Render phase. It adds itself to the engine
+// the first time it is needed, so its hooks follow those added before it: the input system's
+// (this frame's touches are ready) and the renderer's 3D cameras (the interface draws over them).
 
 #include <glm/glm.hpp>
 #include <memory>

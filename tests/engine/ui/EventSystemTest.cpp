@@ -139,3 +139,32 @@ TEST_F(PointerEvents, ToggleFlipsOnClickAndTellsOnProgrammaticChanges) {
 }
 
 }  // namespace
+
+#include "engine/input/InputSystem.h"
+
+namespace {
+
+// The host installs the input system before any scene, so its hook runs before the interface's.
+class InputBridge : public testing_support::EngineFixture {};
+
+TEST_F(InputBridge, TouchesOfTheInputSystemReachTheInterface) {
+  auto& input = engine::InputSystem::Install(engine());
+  engine::UiSystem::Get().SetScreenSizeOverride(glm::vec2(576, 1280));
+  auto& canvas = GameObject::Create("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  auto& image = testing_support::UiFixture::AddBox(canvas, "Button", {100, 100}, {200, 200});
+  int clicks = 0, enters = 0;
+  image.gameObject().AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
+  image.gameObject().AddComponent<engine::EventTrigger>().onPointerEnter.AddListener([&](PointerEventData&) { ++enters; });
+  input.Queue({engine::InputEventType::MouseMove, 0, {120, 120}});
+  RunFrames(1);
+  EXPECT_EQ(enters, 1);
+  input.Queue({engine::InputEventType::MouseDown, 0, {120, 120}});
+  RunFrames(1);
+  input.Queue({engine::InputEventType::MouseUp, 0, {120, 120}});
+  RunFrames(1);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
