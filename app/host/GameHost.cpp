@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/window/Screen.h"
 #include "engine/window/Window.h"
 #include "kernel/console/ConsoleOverlay.h"
@@ -57,6 +58,7 @@ int GameHost::Run() {
   engine_ = std::make_unique<engine::Engine>(engineOptions);
   // Names the layers too, so it comes before any scene is read.
   engine::PhysicsWorld::Install(*engine_, engine::PhysicsSettings::Load());
+  engine::TweenManager::Install(*engine_);
   RegisterComponentTypes();
   engine_->scenes().SetBuilder(engine::SceneLoader::BuildFromAssets);
 

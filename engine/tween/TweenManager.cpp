@@ -22,6 +22,14 @@ TweenManager::TweenManager(Engine& engine, Capacity capacity) : engine_(engine),
 
 TweenManager::~TweenManager() { engine_.RemoveHook(hookId_); }
 
+TweenManager& TweenManager::Install(Engine& engine, Capacity capacity) {
+  if (TweenManager* existing = engine.GetModule<TweenManager>()) {
+    existing->SetCapacity(capacity);
+    return *existing;
+  }
+  return engine.AddModule(std::make_unique<TweenManager>(engine, capacity));
+}
+
 TweenManager* TweenManager::Find() {
   TweenManager* manager = Engine::Exists() ? Engine::Get().GetModule<TweenManager>() : nullptr;
   if (!manager) Log::Error("No tween manager is running: the tween is not made", LOG_CONTEXT);
@@ -35,7 +43,7 @@ void TweenManager::SetCapacity(Capacity capacity) {
   std::vector<uint32_t> added;
   while (slots_.size() < total) {
     added.push_back(static_cast<uint32_t>(slots_.size()));
-    slots_.emplace_back();
+    slots_.Grow();
   }
   free_.insert(free_.begin(), added.rbegin(), added.rend());
   order_.reserve(total);
@@ -59,7 +67,7 @@ TweenId TweenManager::Allocate(bool isSequence) {
   GrowIfNeeded(isSequence);
   if (free_.empty()) {  // slots still held by tweens killed during this frame
     free_.push_back(static_cast<uint32_t>(slots_.size()));
-    slots_.emplace_back();
+    slots_.Grow();
   }
   uint32_t index = free_.back();
   free_.pop_back();

@@ -7,13 +7,13 @@
 // freed meanwhile are recycled only once no callback is running.
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "engine/host/Engine.h"
 #include "engine/tween/Animation.h"
+#include "engine/tween/AnimationSlots.h"
 
 namespace engine {
 
@@ -32,6 +32,8 @@ class TweenManager final : public EngineModule {
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
+  // Adds the manager to `engine`, or gives the one it has, with `capacity` reserved either way.
+  static TweenManager& Install(Engine& engine, Capacity capacity = {});
   // The manager of the running engine, or null (logged) when there is none.
   static TweenManager* Find();
 
@@ -116,7 +118,7 @@ class TweenManager final : public EngineModule {
   Capacity capacity_;
   Ease defaultEase_ = Ease::OutQuad;
   std::mt19937 random_;
-  std::deque<Animation> slots_;  // a deque keeps every slot in place as it grows
+  AnimationSlots slots_;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> dead_;   // killed, recycled once no callback runs
   std::vector<TweenId> order_;   // creation order; stale entries are dropped after each update

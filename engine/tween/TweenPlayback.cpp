@@ -191,6 +191,7 @@ bool TweenManager::RewindToStart(TweenId id) {
 bool TweenManager::Fire(TweenId id, TweenCallback Animation::*callback) {
   Animation* animation = Get(id);
   if (!animation) return false;
+  if (!(animation->*callback)) return true;
   FireCallback(animation->*callback);
   return Get(id) != nullptr;
 }

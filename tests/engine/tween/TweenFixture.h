@@ -2,7 +2,6 @@
 // An engine with a tween manager, stepped at 60 frames per second of virtual time.
 
 #include <cmath>
-#include <memory>
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -15,7 +14,7 @@ class TweenFixture : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    manager_ = &engine().AddModule(std::make_unique<engine::TweenManager>(engine()));
+    manager_ = &engine::TweenManager::Install(engine());
   }
 
   engine::TweenManager& manager() { return *manager_; }

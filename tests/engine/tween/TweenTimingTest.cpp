@@ -180,6 +180,14 @@ TEST_F(TweenTiming, TweensUpdateInCreationOrder) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a", "c", "d"}));
 }
 
+TEST_F(TweenTiming, InstallingAgainKeepsTheManagerAndItsTweens) {
+  float value = 0;
+  Tween tween = FloatTo(value, 1, 1);
+  EXPECT_EQ(&engine::TweenManager::Install(engine(), {10, 10}), &manager());
+  EXPECT_EQ(manager().capacity().tweens, 10);
+  EXPECT_TRUE(tween.IsActive());
+}
+
 TEST_F(TweenTiming, CapacityGrowsWithAWarning) {
   manager().SetCapacity({2, 1});
   float values[3] = {0, 0, 0};
