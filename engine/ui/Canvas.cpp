@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/data/FieldReader.h"
@@ -34,10 +35,22 @@ float Canvas::scaleFactor() const {
   return scaler && scaler->enabled() ? scaler->ScaleFactorFor(screenSize()) : 1;
 }
 
+Camera* Canvas::ViewCamera() const {
+  const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
+  if (root.renderMode == CanvasRenderMode::ScreenSpaceOverlay) return nullptr;
+  Camera* camera = root.worldCamera.Get();
+  if (!camera && root.renderMode == CanvasRenderMode::WorldSpace) camera = Camera::main();
+  return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
 namespace {
-// World units per screen pixel of a canvas drawn through an interface camera.
-float CameraUnitsPerPixel(const UiCameraView& view, glm::vec2 screen) {
-  return screen.y > 0 ? 2 * view.orthographicSize / screen.y : 1;
+// World units per screen pixel on a plane `distance` in front of the camera.
+float UnitsPerPixel(const Camera& camera, float distance, float screenHeight) {
+  if (screenHeight <= 0) return 1;
+  float viewHeight = camera.projection == CameraProjection::Orthographic
+                         ? 2 * camera.orthographicSize
+                         : 2 * distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+  return viewHeight / screenHeight;
 }
 }  // namespace
 
@@ -49,10 +62,10 @@ void Canvas::PlaceOnScreen() {
   rt.anchorMin = rt.anchorMax = glm::vec2(0);
   rt.pivot = glm::vec2(0.5f);
   rt.sizeDelta = screen / scale;
-  if (UsesCamera()) {
-    float unit = CameraUnitsPerPixel(*cameraView, screen);
-    transform().SetPositionAndRotation(cameraView->position + glm::vec3(0, 0, cameraView->planeDistance), {1, 0, 0, 0});
-    transform().SetLossyScale(glm::vec3(scale * unit));
+  if (Camera* camera = ViewCamera()) {
+    const Transform& view = camera->transform();
+    transform().SetPositionAndRotation(view.position() + view.forward() * planeDistance, view.rotation());
+    transform().SetLossyScale(glm::vec3(scale * UnitsPerPixel(*camera, planeDistance, screen.y)));
   } else {
     transform().SetPositionAndRotation({screen.x / 2, screen.y / 2, 0}, {1, 0, 0, 0});
     transform().SetLossyScale(glm::vec3(scale));
@@ -60,50 +73,27 @@ void Canvas::PlaceOnScreen() {
 }
 
 glm::mat4 Canvas::ViewProjection() const {
+  if (Camera* camera = ViewCamera()) return camera->viewProjectionMatrix();
   glm::vec2 screen = screenSize();
-  const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
-  if (root.renderMode == CanvasRenderMode::WorldSpace) return UiSystem::Get().worldViewProjection();
-  if (root.UsesCamera()) {
-    const UiCameraView& view = *root.cameraView;
-    float halfHeight = view.orthographicSize;
-    float halfWidth = screen.y > 0 ? halfHeight * screen.x / screen.y : halfHeight;
-    glm::vec3 p = view.position;
-    // The camera looks along +z; the far plane lies well past the canvas plane.
-    return glm::ortho(p.x - halfWidth, p.x + halfWidth, p.y - halfHeight, p.y + halfHeight, -(p.z - 1000.0f),
-                      -(p.z + view.planeDistance * 2 + 1000.0f));
-  }
   return glm::ortho(0.0f, screen.x, 0.0f, screen.y, 1000.0f, -1000.0f);
 }
 
 glm::vec3 Canvas::ScreenToWorld(glm::vec2 screenPoint) const {
-  glm::vec2 screen = screenSize();
   const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
   glm::vec3 canvasPosition = root.transform().position();
-  if (root.renderMode == CanvasRenderMode::WorldSpace) {
-    // A ray through the 3D camera meets the canvas plane.
-    glm::mat4 inverse = glm::inverse(ViewProjection());
-    glm::vec2 ndc = screenPoint / glm::max(screen, glm::vec2(1)) * 2.0f - 1.0f;
-    glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1, 1);
-    glm::vec4 farPoint = inverse * glm::vec4(ndc, 1, 1);
-    glm::vec3 a = glm::vec3(nearPoint) / nearPoint.w;
-    glm::vec3 b = glm::vec3(farPoint) / farPoint.w;
-    glm::vec3 normal = root.transform().forward();
-    float denominator = glm::dot(b - a, normal);
-    if (std::abs(denominator) < 1e-6f) return a;
-    return a + (b - a) * (glm::dot(canvasPosition - a, normal) / denominator);
-  }
-  if (root.UsesCamera()) {
-    float unit = CameraUnitsPerPixel(*root.cameraView, screen);
-    glm::vec2 offset = (screenPoint - screen / 2.0f) * unit;
-    return {root.cameraView->position.x + offset.x, root.cameraView->position.y + offset.y, canvasPosition.z};
-  }
-  return {screenPoint.x, screenPoint.y, canvasPosition.z};
+  Camera* camera = ViewCamera();
+  if (!camera) return {screenPoint.x, screenPoint.y, canvasPosition.z};
+  // The camera's ray through the point meets the canvas's plane.
+  Ray ray = camera->ScreenPointToRay(screenPoint);
+  glm::vec3 normal = root.transform().forward();
+  float along = glm::dot(ray.direction, normal);
+  if (std::abs(along) < 1e-6f) return ray.origin;
+  return ray.PointAt(glm::dot(canvasPosition - ray.origin, normal) / along);
 }
 
 glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
-  glm::vec4 clip = ViewProjection() * glm::vec4(world, 1);
-  glm::vec2 ndc = glm::vec2(clip) / (clip.w != 0 ? clip.w : 1);
-  return (ndc + 1.0f) * 0.5f * screenSize();
+  if (Camera* camera = ViewCamera()) return glm::vec2(camera->WorldToScreenPoint(world));
+  return glm::vec2(world);
 }
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint) const {
@@ -130,6 +120,7 @@ void Canvas::ReadFields(FieldReader& fields) {
   fields.Read("renderMode", renderMode);
   fields.Read("sortingOrder", sortingOrder);
   fields.Read("overrideSorting", overrideSorting);
+  fields.Read("planeDistance", planeDistance);
 }
 
 }  // namespace engine

@@ -1,13 +1,14 @@
 #pragma once
 // The root of a tree of interface objects. A root canvas covers the screen (scaled by its
-// CanvasScaler) and is drawn either straight in screen pixels or through an orthographic
-// interface camera; a world-space canvas is a rect placed in the 3D world (labels, markers).
+// CanvasScaler) and is drawn either straight in screen pixels or through a camera (the
+// orthographic interface camera), standing planeDistance in front of it; a world-space canvas is
+// a rect placed in the 3D world (labels, markers), seen through its camera or the main one.
 // A nested canvas draws with its parent in hierarchy order unless it overrides sorting; disabling
 // it hides its whole subtree.
 
 #include <glm/glm.hpp>
-#include <optional>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -16,21 +17,14 @@ class RectTransform;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
-// The orthographic camera that renders a ScreenSpaceCamera canvas; set by whoever owns that camera.
-// The camera looks along +z; the canvas stands planeDistance in front of it.
-struct UiCameraView {
-  glm::vec3 position{0};
-  float orthographicSize = 5;
-  float planeDistance = 100;
-};
-
 class Canvas final : public Component {
   COMPONENT_TYPE(Canvas)
  public:
   CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;
   bool overrideSorting = false;  // nested canvases only
-  std::optional<UiCameraView> cameraView;
+  Handle<Camera> worldCamera;
+  float planeDistance = 100;
 
   bool IsRootCanvas() const;
   // Drawn as its own entry of the draw order: a root, or a nested canvas that overrides sorting.
@@ -41,7 +35,8 @@ class Canvas final : public Component {
   // Canvas units per screen pixel is 1 / scaleFactor.
   float scaleFactor() const;
   glm::vec2 screenSize() const;
-  bool UsesCamera() const { return renderMode == CanvasRenderMode::ScreenSpaceCamera && cameraView.has_value(); }
+  // The camera a root canvas is seen through; none for screen pixels.
+  Camera* ViewCamera() const;
 
   // Places a root screen-space canvas over the screen: its size and its Transform.
   void PlaceOnScreen();

@@ -30,10 +30,6 @@ class UiSystem final : public EngineModule {
   glm::vec2 screenSize() const;
   void SetScreenSizeOverride(std::optional<glm::vec2> size) { screenOverride_ = size; }
 
-  // The 3D camera's matrix that world-space canvases are drawn and hit through.
-  const glm::mat4& worldViewProjection() const { return worldViewProjection_; }
-  void SetWorldViewProjection(const glm::mat4& matrix) { worldViewProjection_ = matrix; }
-
   void RegisterCanvas(Canvas* canvas);
   void UnregisterCanvas(Canvas* canvas);
   // Canvases that draw as their own entry, in draw order: by sorting order, then hierarchy.
@@ -52,7 +48,6 @@ class UiSystem final : public EngineModule {
   Engine& engine_;
   std::vector<Handle<Canvas>> canvases_;
   std::optional<glm::vec2> screenOverride_;
-  glm::mat4 worldViewProjection_{1};
   UiBatcher batcher_;
   std::unique_ptr<UiRenderer> renderer_;
   bool rendererFailed_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/window/Screen.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using engine::CanvasScaler;
@@ -51,22 +53,49 @@ TEST_F(CanvasScaling, ConstantPixelSizeUsesItsOwnFactor) {
   EXPECT_FLOAT_EQ(canvas().scaleFactor(), 2);
 }
 
-TEST_F(CanvasScaling, CameraCanvasMapsScreenToTheCameraWorld) {
-  // The interface camera at (10, 20) shows 5 units above and below its centre.
-  canvas().renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
-  canvas().cameraView = engine::UiCameraView{{10, 20, -10}, 5, 100};
-  engine::UiSystem::Get().UpdateLayout();
+// The interface camera at (10, 20) shows 5 units above and below its centre.
+class CameraCanvas : public testing_support::UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    engine::Screen::SetSize(static_cast<int>(WIDTH), static_cast<int>(HEIGHT));  // what the camera draws into
+    auto& object = engine::GameObject::Create("UICamera");
+    object.transform().SetPosition({10, 20, -10});
+    camera = &object.AddComponent<engine::Camera>();
+    camera->projection = engine::CameraProjection::Orthographic;
+    camera->orthographicSize = 5;
+    canvas().renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
+    canvas().worldCamera = camera;
+    canvas().planeDistance = 10;
+    engine::UiSystem::Get().UpdateLayout();
+  }
+  void TearDown() override {
+    UiFixture::TearDown();
+    engine::Screen::ResetToDefaults();
+  }
+  engine::Camera* camera = nullptr;
+};
+
+TEST_F(CameraCanvas, MapsScreenPointsToTheCameraWorldAndBack) {
   glm::vec3 top = canvas().ScreenToWorld({WIDTH / 2, HEIGHT});
-  EXPECT_NEAR(top.x, 10, 1e-4);
-  EXPECT_NEAR(top.y, 25, 1e-4);
+  EXPECT_NEAR(top.x, 10, 1e-3);
+  EXPECT_NEAR(top.y, 25, 1e-3);
+  EXPECT_NEAR(top.z, 0, 1e-3);  // on the canvas, planeDistance in front of the camera
   auto& box = AddBox(canvasObject(), "Box", {0, 0}, {576, 128});
   engine::UiSystem::Get().UpdateLayout();
   auto corners = box.rectTransform().WorldCorners();
-  EXPECT_NEAR(corners[0].y, 15, 1e-3);       // the screen's bottom edge
+  EXPECT_NEAR(corners[0].y, 15, 1e-3);  // the screen's bottom edge
   EXPECT_NEAR(corners[2].y, 16, 1e-3);  // 128 of 1280 pixels is a tenth of the 10 units shown
   glm::vec2 back = canvas().WorldToScreen(corners[2]);
   EXPECT_NEAR(back.x, WIDTH, 1e-2);
   EXPECT_NEAR(back.y, 128, 1e-2);
+  EXPECT_EQ(events().RaycastAll({300, 60}).size(), 1u);
+}
+
+TEST_F(CameraCanvas, WithoutItsCameraTheCanvasFallsBackToScreenPixels) {
+  camera->SetEnabled(false);
+  engine::UiSystem::Get().UpdateLayout();
+  EXPECT_NEAR(canvas().ScreenToWorld({100, 200}).x, 100, 1e-4);
 }
 
 }  // namespace
