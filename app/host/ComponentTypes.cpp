@@ -7,6 +7,7 @@
 #include "kernel/input/InputComponents.h"
 #include "kernel/preferences/PreferencesComponents.h"
 #include "kernel/startup/KernelComponents.h"
+#include "metagame/skins/SkinsComponents.h"
 
 void RegisterComponentTypes() {
   RegisterKernelComponents();
@@ -16,4 +17,5 @@ void RegisterComponentTypes() {
   engine::RegisterUiComponents();
   engine::RegisterPhysicsComponents();
   RegisterInputComponents();
+  RegisterSkinsComponents();
 }
