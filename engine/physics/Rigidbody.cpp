@@ -113,12 +113,12 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& radiansPerSecond) {
 }
 
 glm::vec3 Rigidbody::position() const {
-  if (!inWorld_) return const_cast<Rigidbody*>(this)->transform().position();
+  if (!inWorld_) return transform().position();
   return ToGlm(body_->getWorldTransform().getOrigin());
 }
 
 glm::quat Rigidbody::rotation() const {
-  if (!inWorld_) return const_cast<Rigidbody*>(this)->transform().rotation();
+  if (!inWorld_) return transform().rotation();
   return ToGlm(body_->getWorldTransform().getRotation());
 }
 
