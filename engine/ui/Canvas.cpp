@@ -6,6 +6,7 @@
 #include "engine/data/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -106,6 +107,8 @@ glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint) const {
   return WorldToScreen(root.transform().TransformPoint({canvasPoint, 0}));
 }
 
+void Canvas::OnCreate() { ObjectPath::Resolve(worldCamera, worldCameraPath_, gameObject(), "Camera"); }
+
 void Canvas::OnEnable() {
   RectTransform::Of(gameObject());
   UiSystem::Get().RegisterCanvas(this);
@@ -121,6 +124,7 @@ void Canvas::ReadFields(FieldReader& fields) {
   fields.Read("sortingOrder", sortingOrder);
   fields.Read("overrideSorting", overrideSorting);
   fields.Read("planeDistance", planeDistance);
+  fields.Read("worldCamera", worldCameraPath_);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // it hides its whole subtree.
 
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -52,8 +53,12 @@ class Canvas final : public Component {
   void ReadFields(FieldReader& fields) override;
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  std::string worldCameraPath_;
 };
 
 }  // namespace engine

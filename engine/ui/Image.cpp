@@ -173,7 +173,7 @@ void Image::ReadFields(FieldReader& fields) {
   Graphic::ReadFields(fields);
   std::string spriteName;
   if (fields.Read("sprite", spriteName)) sprite = GeneratedSprites::Find(spriteName);
-  fields.Read("type", type);
+  fields.Read("imageType", type);  // "type" names the component in data
   fields.Read("preserveAspect", preserveAspect);
   fields.Read("fillCenter", fillCenter);
   fields.Read("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);

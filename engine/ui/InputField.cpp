@@ -6,6 +6,7 @@
 #include "engine/host/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ObjectPath.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -19,6 +20,13 @@ size_t LastCharacterLength(const std::string& s) {
   return length;
 }
 }  // namespace
+
+void InputField::OnCreate() {
+  Selectable::OnCreate();
+  ObjectPath::Resolve(textComponent, textComponentPath_, gameObject(), "Text");
+  ObjectPath::Resolve(placeholder, placeholderPath_, gameObject(), "Graphic");
+  Show();
+}
 
 void InputField::SetText(std::string text) {
   if (characterLimit > 0) {
@@ -94,6 +102,8 @@ void InputField::OnLateFrame() {
 void InputField::ReadFields(FieldReader& fields) {
   Selectable::ReadFields(fields);
   fields.Read("characterLimit", characterLimit);
+  fields.Read("textComponent", textComponentPath_);
+  fields.Read("placeholder", placeholderPath_);
   std::string initial;
   if (fields.Read("text", initial)) text_ = initial;
 }

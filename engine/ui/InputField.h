@@ -36,6 +36,7 @@ class InputField final : public Selectable, public IPointerClickHandler, public 
   void ReadFields(FieldReader& fields) override;
 
  protected:
+  void OnCreate() override;
   void OnLateFrame() override;
   void OnDisable() override;
 
@@ -46,6 +47,7 @@ class InputField final : public Selectable, public IPointerClickHandler, public 
   std::string text_;
   std::string textBeforeEdit_;
   bool focused_ = false;
+  std::string textComponentPath_, placeholderPath_;
 };
 
 }  // namespace engine

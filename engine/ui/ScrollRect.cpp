@@ -6,6 +6,7 @@
 #include "engine/host/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -27,7 +28,11 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 }  // namespace
 
-void ScrollRect::OnCreate() { RectTransform::Of(gameObject()); }
+void ScrollRect::OnCreate() {
+  RectTransform::Of(gameObject());
+  ObjectPath::Resolve(content, contentPath_, gameObject(), "RectTransform");
+  ObjectPath::Resolve(viewport, viewportPath_, gameObject(), "RectTransform");
+}
 
 RectTransform& ScrollRect::ViewRect() const {
   return viewport ? *viewport.Get() : RectTransform::Of(gameObject());
@@ -189,6 +194,8 @@ void ScrollRect::OnLateFrame() {
 }
 
 void ScrollRect::ReadFields(FieldReader& fields) {
+  fields.Read("content", contentPath_);
+  fields.Read("viewport", viewportPath_);
   fields.Read("horizontal", horizontal);
   fields.Read("vertical", vertical);
   fields.Read("movementType", movementType);

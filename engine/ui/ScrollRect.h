@@ -4,6 +4,7 @@
 // position is 0 at the left / bottom end and 1 at the right / top end. Motion runs on unscaled time.
 
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
@@ -66,6 +67,7 @@ class ScrollRect : public Component,
   glm::vec2 contentStart_{0};
   glm::vec2 previousPosition_{0};
   glm::vec2 lastNotified_{-1};
+  std::string contentPath_, viewportPath_;
 };
 
 }  // namespace engine

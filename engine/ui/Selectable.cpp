@@ -4,12 +4,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void Selectable::OnCreate() {
   RectTransform::Of(gameObject());
+  ObjectPath::Resolve(targetGraphic, targetGraphicPath_, gameObject(), "Graphic");
   if (!targetGraphic.WasSet()) targetGraphic = gameObject().GetComponent<Graphic>();
 }
 
@@ -60,6 +62,7 @@ void Selectable::OnDisable() {
 void Selectable::ReadFields(FieldReader& fields) {
   fields.Read("interactable", interactable);
   fields.Read("colorTint", colorTint);
+  fields.Read("targetGraphic", targetGraphicPath_);
   fields.Read("normalColor", colors.normalColor);
   fields.Read("highlightedColor", colors.highlightedColor);
   fields.Read("pressedColor", colors.pressedColor);

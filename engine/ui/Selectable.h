@@ -4,6 +4,7 @@
 // highlighted, pressed and disabled states.
 
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -51,6 +52,7 @@ class Selectable : public Component,
   void OnLateFrame() override { ApplyTint(); }
   void OnDisable() override;
   void ApplyTint();
+  std::string targetGraphicPath_;
   bool pointerInside_ = false;
   bool pointerDown_ = false;
 };

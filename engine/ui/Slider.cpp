@@ -6,9 +6,16 @@
 #include "engine/data/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void Slider::OnCreate() {
+  Selectable::OnCreate();
+  ObjectPath::Resolve(fillRect, fillRectPath_, gameObject(), "RectTransform");
+  ObjectPath::Resolve(handleRect, handleRectPath_, gameObject(), "RectTransform");
+}
 
 float Slider::Clamped(float v) const {
   float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
@@ -98,6 +105,8 @@ void Slider::ReadFields(FieldReader& fields) {
   fields.Read("minValue", minValue_);
   fields.Read("maxValue", maxValue_);
   fields.Read("wholeNumbers", wholeNumbers_);
+  fields.Read("fillRect", fillRectPath_);
+  fields.Read("handleRect", handleRectPath_);
   float v = value_;
   if (fields.Read("value", v)) value_ = Clamped(v);
 }

@@ -37,6 +37,7 @@ class Slider final : public Selectable, public IDragHandler {
   void ReadFields(FieldReader& fields) override;
 
  protected:
+  void OnCreate() override;
   void OnEnable() override { UpdateVisuals(); }
 
  private:
@@ -47,6 +48,7 @@ class Slider final : public Selectable, public IDragHandler {
 
   float minValue_ = 0, maxValue_ = 1, value_ = 0;
   bool wholeNumbers_ = false;
+  std::string fillRectPath_, handleRectPath_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/data/FieldReader.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ObjectPath.h"
 
 namespace engine {
 
@@ -10,6 +11,11 @@ void Toggle::SetIsOn(bool on, bool notify) {
   isOn_ = on;
   ShowCheck();
   if (notify) onValueChanged.Invoke(isOn_);
+}
+
+void Toggle::OnCreate() {
+  Selectable::OnCreate();
+  ObjectPath::Resolve(graphic, graphicPath_, gameObject(), "Graphic");
 }
 
 void Toggle::ShowCheck() {
@@ -23,6 +29,7 @@ void Toggle::OnPointerClick(PointerEventData&) {
 void Toggle::ReadFields(FieldReader& fields) {
   Selectable::ReadFields(fields);
   fields.Read("isOn", isOn_);
+  fields.Read("graphic", graphicPath_);
 }
 
 }  // namespace engine

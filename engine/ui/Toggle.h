@@ -20,11 +20,13 @@ class Toggle final : public Selectable, public IPointerClickHandler {
   void ReadFields(FieldReader& fields) override;
 
  protected:
+  void OnCreate() override;
   void OnEnable() override { ShowCheck(); }
 
  private:
   void ShowCheck();
   bool isOn_ = true;
+  std::string graphicPath_;
 };
 
 }  // namespace engine
