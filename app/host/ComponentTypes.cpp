@@ -8,6 +8,10 @@
 #include "kernel/preferences/PreferencesComponents.h"
 #include "kernel/startup/KernelComponents.h"
 #include "metagame/skins/SkinsComponents.h"
+#include "progression/challenges/ChallengeComponents.h"
+#include "progression/gems/GemComponents.h"
+#include "progression/levels/LevelComponents.h"
+#include "progression/score/ScoreComponents.h"
 
 void RegisterComponentTypes() {
   RegisterKernelComponents();
@@ -18,4 +22,8 @@ void RegisterComponentTypes() {
   engine::RegisterPhysicsComponents();
   RegisterInputComponents();
   RegisterSkinsComponents();
+  RegisterLevelComponents();
+  RegisterGemComponents();
+  RegisterScoreComponents();
+  RegisterChallengeComponents();
 }
