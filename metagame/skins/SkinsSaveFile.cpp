@@ -74,7 +74,8 @@ void SkinsManager::LoadLegacy(SkinPack& pack) {
   if (pack.legacySaveFile.empty() || !GameSave::Exists(pack.legacySaveFile)) return;
   GameSave save(GameSave::Type::READ, -1);
   save.Load(pack.legacySaveFile);
-  if (save.GetVersion() >= SAVE_FILE_VERSION_MODULAR_START) return;
+  // An old file that cannot be read now is kept: deleting it would lose what it holds.
+  if (!save.CanRead() || save.GetVersion() >= SAVE_FILE_VERSION_MODULAR_START) return;
   engine::Log::Message("Legacy skin save file found. Version: " + std::to_string(save.GetVersion()));
   RestoreCurrentSkin(pack, save.ReadString(""));
   ReadSkinRecords(save, pack.id, pack.legacySaveFile.c_str());

@@ -118,23 +118,26 @@ Enum ReadName(const FieldReader& fields, std::string_view key, const std::map<st
 }  // namespace
 
 MeshPtr MeshFromData(const FieldReader& fields) {
-  static std::map<std::string, MeshPtr> shared;
+  // Weak, so a mesh goes with its last renderer and never outlives the GL context.
+  static std::map<std::string, std::weak_ptr<Mesh>> shared;
   std::string key = fields.json().dump();
-  if (auto found = shared.find(key); found != shared.end()) return found->second;
+  if (auto found = shared.find(key); found != shared.end())
+    if (MeshPtr mesh = found->second.lock()) return mesh;
 
   std::string shape;
   fields.Require("shape", shape);
   auto builder = Builders().find(shape);
   if (builder == Builders().end()) throw DataError(fields.KeyPath("shape") + ": unknown shape \"" + shape + "\"");
   MeshPtr mesh = builder->second(fields);
-  shared.emplace(std::move(key), mesh);
+  shared[std::move(key)] = mesh;
   return mesh;
 }
 
 MaterialPtr MaterialFromData(const FieldReader& fields) {
-  static std::map<std::string, MaterialPtr> shared;
+  static std::map<std::string, std::weak_ptr<Material>> shared;
   std::string key = fields.json().dump();
-  if (auto found = shared.find(key); found != shared.end()) return found->second;
+  if (auto found = shared.find(key); found != shared.end())
+    if (MaterialPtr material = found->second.lock()) return material;
 
   static const std::map<std::string, MaterialShading, std::less<>> shadings = {
       {"lit", MaterialShading::Lit}, {"unlit", MaterialShading::Unlit}, {"vertexColour", MaterialShading::VertexColour}};
@@ -146,7 +149,7 @@ MaterialPtr MaterialFromData(const FieldReader& fields) {
   material->blend = ReadName(fields, "blend", blends, MaterialBlend::Opaque);
   fields.Read("receivesFog", material->receivesFog);
   fields.Read("cullBackFaces", material->cullBackFaces);
-  shared.emplace(std::move(key), material);
+  shared[std::move(key)] = material;
   return material;
 }
 

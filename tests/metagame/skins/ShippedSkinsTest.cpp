@@ -19,12 +19,17 @@ class ShippedSkinsTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    engine::Log::SetStderrEnabled(false);
     engine::Paths::SetAssetDir(ASSET_DIR);
     engine::RegisterRenderComponents();
     engine::RegisterPhysicsComponents();
     auto loaded = engine::LoadConfigAsset<SkinsConfig>(SkinsConfig::ASSET_PATH);
     ASSERT_TRUE(loaded);
     config_ = *loaded;
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    engine::Log::SetStderrEnabled(true);
   }
   const SkinPack& Pack(const std::string& id) {
     for (const SkinPack& pack : config_.skinPacks)
@@ -88,6 +93,24 @@ TEST_F(ShippedSkinsTest, EveryTemplateBuildsWithItsNamedChildrenAndLooksDifferen
     }
   }
   EXPECT_TRUE(log_.Texts(engine::LogLevel::Error).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A typo in a skin template is one logged error and no skin, never a crash or a huge mesh.
+TEST_F(ShippedSkinsTest, ABadMeshInATemplateIsLoggedAndBuildsNothing) {
+  for (const char* mesh : {R"({"shape": "blob"})", R"({"shape": "uvSphere", "segments": 100000})"}) {
+    SCOPED_TRACE(mesh);
+    nlohmann::json data = nlohmann::json::parse(
+        std::string(R"({"name": "Skin", "children": [{"name": "Model", "components": [{"type": "MeshRenderer", "mesh": )") +
+        mesh + "}]}]}");
+    log_.Clear();
+    engine::Prefab prefab = engine::Prefab::Parse(data, "test skin");
+    EXPECT_EQ(prefab.Instantiate(), nullptr);
+    EXPECT_EQ(log_.Texts(engine::LogLevel::Error).size(), 1u);
+  }
 }
 
 }  // namespace
