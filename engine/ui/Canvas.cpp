@@ -112,7 +112,10 @@ void Canvas::OnCreate() { ObjectPath::Resolve(worldCamera, worldCameraPath_, gam
 void Canvas::OnEnable() {
   RectTransform::Of(gameObject());
   UiSystem::Get().RegisterCanvas(this);
-  PlaceOnScreen();
+  // The rect is right at once for code that lays out before the first layout pass; the
+  // Transform is left alone, as code may still make this a world-space canvas.
+  if (IsRootCanvas() && renderMode != CanvasRenderMode::WorldSpace)
+    rectTransform().sizeDelta = screenSize() / scaleFactor();
 }
 
 void Canvas::OnDisable() {
