@@ -90,6 +90,8 @@ void Fill(GameObject& built, const ObjectTemplate& object, const std::string& so
     Component& component = (*ComponentRegistry::Find(data.type))(built);
     FieldReader fields(data.fields, source + ":" + object.name + "." + data.type);
     component.ReadFields(fields);
+    bool enabled = true;
+    if (fields.Read("enabled", enabled)) component.SetEnabled(enabled);
   }
   for (const ObjectTemplate& child : object.children) {
     GameObject& builtChild = GameObject::Create(child.name, &built);

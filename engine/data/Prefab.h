@@ -3,7 +3,7 @@
 //
 //   { "name": "Ball", "active": true, "layer": "Default",
 //     "position": [0, 0.5, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
-//     "components": [ { "type": "Ball", "speed": 8 } ],
+//     "components": [ { "type": "Ball", "speed": 8 }, { "type": "MeshRenderer", "enabled": false } ],
 //     "children": [ ... ] }
 //
 // An entry may instead say "prefab": "prefabs/Gem.json", optionally with "name", "active" and

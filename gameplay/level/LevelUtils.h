@@ -1,9 +1,16 @@
 #pragma once
-// The level-file reader: the conversions of the stream's scaled values and type byte.
+// The level-file reader: the conversions of the stream's scaled values and type byte, and the
+// building of a level from a decoded stream (in builder/, library gameplay_level_builder).
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "gameplay/level/ObstacleType.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace gameplay {
 
@@ -22,6 +29,11 @@ class LevelUtils {
   static bool ConvertSbyteToDoLoop(int8_t s) { return s != -1; }
   static int ConvertSbyteToLoopType(int8_t s) { return s == -1 ? 1 : s; }
 
+  // Builds the level of a decoded stream from the level pool: a new inactive root "Level" at the
+  // origin, not parented. A damaged stream, or a level pool that cannot make a piece, logs an error
+  // naming `source` and builds nothing (null).
+  static engine::GameObject* Deserialize(std::span<const uint8_t> serializedLevel,
+                                         std::string_view source = "level stream");
 };
 
 }  // namespace gameplay

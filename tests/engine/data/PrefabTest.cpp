@@ -77,6 +77,17 @@ TEST_F(DataFiles, ANestedPrefabTakesItsPlaceWithOverrides) {
   EXPECT_FLOAT_EQ(gem->transform().position().x, 1);
 }
 
+TEST_F(DataFiles, AComponentCanBeLaidOutDisabled) {
+  Write("prefabs/Idle.json", R"({"name": "Idle", "components": [{"type": "Mover", "enabled": false}],
+            "children": [{"name": "Busy", "components": [{"type": "Mover"}]}]})");
+  auto prefab = Prefab::Load("prefabs/Idle.json");
+  ASSERT_TRUE(prefab);
+  GameObject* idle = prefab->Instantiate();
+  ASSERT_NE(idle, nullptr);
+  EXPECT_FALSE(idle->GetComponent<Mover>()->enabled());
+  EXPECT_TRUE(idle->Find("Busy")->GetComponent<Mover>()->enabled());
+}
+
 struct BadFileCase {
   const char* name;
   const char* text;
