@@ -15,6 +15,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiInputBridge.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Screen.h"
 #include "engine/window/Window.h"
 #include "kernel/console/ConsoleOverlay.h"
@@ -78,6 +81,8 @@ int GameHost::Run() {
   }
   if (window_ && !engine::Renderer::Install(*engine_)) return 1;
   if (!SetUpInput()) return 1;
+  // After the input (its hook reads this frame's touches) and the renderer (it draws over the world).
+  engine::UiSystem::Install(*engine_);
   // Installed last, so the console's log window draws over everything else.
   if (window_)
     consoleOverlay_ = &engine_->AddModule(std::make_unique<ConsoleOverlay>(*engine_, window_->sdlWindow()));
@@ -105,6 +110,7 @@ bool GameHost::PumpWindowEvents() {
   engine::InputSystem* input = engine_->GetModule<engine::InputSystem>();
   return window_->PumpEvents([this, input](const SDL_Event& event) {
     if (consoleOverlay_ && consoleOverlay_->HandleEvent(event)) return;
+    if (auto* events = engine::EventSystem::current()) engine::UiInputBridge::HandleSdlEvent(event, *events);
     if (auto converted = engine::FromSdlEvent(event, engine::Screen::width(), engine::Screen::height()))
       input->Queue(*converted);
   });
@@ -130,6 +136,7 @@ void GameHost::RunLoop() {
     double delta = std::chrono::duration<double>(now - last).count();
     last = now;
     engine_->RunFrame(delta);
+    if (auto* events = engine::EventSystem::current(); events && window_) engine::UiInputBridge::SyncTextInput(*events);
     if (window_) {
       // Read before presenting: after a swap the back buffer's content is undefined.
       if (options_.screenshot) lastFrame_ = engine::Screenshot::Capture(engine::Screen::width(), engine::Screen::height());

@@ -16,11 +16,12 @@
 
 namespace engine {
 
-UiSystem& UiSystem::Get() {
-  Engine& engine = Engine::Get();
+UiSystem& UiSystem::Install(Engine& engine) {
   if (UiSystem* existing = engine.GetModule<UiSystem>()) return *existing;
   return engine.AddModule(std::unique_ptr<UiSystem>(new UiSystem(engine)));
 }
+
+UiSystem& UiSystem::Get() { return Install(Engine::Get()); }
 
 UiSystem* UiSystem::Find() { return Engine::Exists() ? Engine::Get().GetModule<UiSystem>() : nullptr; }
 

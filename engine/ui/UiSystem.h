@@ -22,6 +22,9 @@ class UiRenderer;
 
 class UiSystem final : public EngineModule {
  public:
+  // Adds the module to `engine` now, so its hooks come right after those installed before it.
+  static UiSystem& Install(Engine& engine);
+  // The current engine's module, installed on first use.
   static UiSystem& Get();
   static UiSystem* Find();
   ~UiSystem() override;
