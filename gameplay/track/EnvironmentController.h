@@ -1,0 +1,80 @@
+#pragma once
+// The track of the current level. At every initialisation it throws the previous level away, has
+// the new one built, places it along the track (played from its far end on alternate replay
+// passes), puts every body to sleep and scatters random gems on common levels. It keeps the live
+// obstacles and the track length that the run, the ball and the camera read.
+//
+// The track runs along world +z from 0 (the ball's start) to the track length (the finish); x = 0
+// is its middle, and a level's own coordinates start START_OFFSET_Z after the start.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class Camera;
+class Rigidbody;
+}
+
+namespace gameplay {
+
+class ObstacleController;
+
+class EnvironmentController : public engine::Component {
+  COMPONENT_TYPE(EnvironmentController)
+
+ public:
+  static constexpr float START_OFFSET_Z = 6;
+  static constexpr float END_OFFSET_Z = 6;
+  static constexpr float COLLECTIBLE_TRACK_WIDTH = 9;
+  static constexpr float COLLECTIBLE_SIZE = 2;
+  static constexpr int32_t COMMON_LEVEL_GEM_NUM_MIN = 3;
+  static constexpr int32_t COMMON_LEVEL_GEM_NUM_MAX = 7;  // excluded
+  static constexpr int32_t MAX_GEM_FINDING_ITERATION = 50;
+  static constexpr int32_t MAX_KEY_FINDING_ITERATION = 20;
+  // Layers 11 to 13: both obstacle colours and the collectibles.
+  static constexpr uint32_t COLLECTIBLE_BLOCKING_LAYER_MASK = 0x3800;
+
+  static engine::Handle<EnvironmentController> instance;
+
+  float GetCurrentLevelTrackLength() const { return currentLevelTrackLength; }
+  int32_t GetLevelRewardGems() const { return collectedGemNum; }
+  // Puts every body below the level to sleep now and again 0.1 s of real time later.
+  void InitRigidBodies(engine::GameObject& level);
+  // Children from the last to the first: pooled ones go back to the level pool, others are destroyed.
+  static void RecycleAllChildren(engine::GameObject& parent);
+  // A random spot on the track within the level's z range whose collectible box is free, or none.
+  static std::optional<glm::vec3> FindFreeCollectibleSpot(float minZ, float maxZ, int32_t tries);
+  static bool IsCollectibleSpotFree(const glm::vec3& spot);
+
+  void ReadFields(engine::FieldReader& fields) override;
+
+  std::string cameraPath = "Main Camera";
+  engine::Handle<engine::Camera> cam;
+  engine::Handle<engine::GameObject> currentLevel;
+  float currentLevelTrackLength = 0;
+  std::vector<engine::Handle<ObstacleController>> obstacles;
+  int32_t collectedGemNum = 0;
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+ private:
+  void OnInit();
+  void BuildCurrentLevelObstacles();
+  void RemoveCurrentLevel();
+  void PlaceLevel(engine::GameObject& root);
+  void CollectObstacles();
+  void ShowRoundedCubes(engine::GameObject& root);
+  void PlaceRandomGems(engine::GameObject& root);
+  engine::Routine SleepRigidBodies(std::vector<engine::Handle<engine::Rigidbody>> bodies);
+};
+
+}  // namespace gameplay
