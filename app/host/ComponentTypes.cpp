@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "gameplay/run/RunComponents.h"
 #include "kernel/console/ConsoleComponents.h"
 #include "kernel/input/InputComponents.h"
 #include "kernel/preferences/PreferencesComponents.h"
@@ -26,4 +27,5 @@ void RegisterComponentTypes() {
   RegisterGemComponents();
   RegisterScoreComponents();
   RegisterChallengeComponents();
+  gameplay::RegisterRunComponents();
 }
