@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/window/Window.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestWindow.h"
 
 namespace testing_support {
 
@@ -55,12 +56,7 @@ class RenderFixture : public EngineFixture {
   engine::Renderer& renderer() { return *renderer_; }
 
  private:
-  // One GL context for the whole test program, never closed: the software driver leaks a little
-  // on every context it tears down, which the leak checker would blame on the test.
-  static engine::Window* SharedWindow() {
-    static engine::Window* window = engine::Window::Open({"render test", WIDTH, HEIGHT, false, true}).release();
-    return window;
-  }
+  static engine::Window* SharedWindow() { return testing_support::SharedTestWindow(WIDTH, HEIGHT); }
 
   engine::Renderer* renderer_ = nullptr;
 };

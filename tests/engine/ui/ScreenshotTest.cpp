@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/window/Window.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/TestWindow.h"
 
 using engine::Image;
 
@@ -21,7 +22,7 @@ class UiPicture : public testing_support::UiFixture {
   static constexpr int SIZE = 160;
   void SetUp() override {
     UiFixture::SetUp();
-    window_ = engine::Window::Open({"ui test", SIZE, SIZE, false, true});
+    window_ = testing_support::SharedTestWindow(SIZE, SIZE);
     ASSERT_NE(window_, nullptr);
     engine::UiSystem::Get().SetScreenSizeOverride(glm::vec2(SIZE));
     auto* scaler = canvasObject().GetComponent<engine::CanvasScaler>();
@@ -29,7 +30,6 @@ class UiPicture : public testing_support::UiFixture {
   }
   void TearDown() override {
     UiFixture::TearDown();
-    window_.reset();
   }
   // RGBA rows from the bottom, as GL reads them, so pixel (x, y) matches canvas point (x, y).
   using Picture = std::vector<uint8_t>;
@@ -47,7 +47,7 @@ class UiPicture : public testing_support::UiFixture {
   static int Green(const Picture& p, int x, int y) { return p[(static_cast<size_t>(y) * SIZE + x) * 4 + 1]; }
 
  private:
-  std::unique_ptr<engine::Window> window_;
+  engine::Window* window_ = nullptr;
 };
 
 TEST_F(UiPicture, HorizontalFillCoversItsAmount) {

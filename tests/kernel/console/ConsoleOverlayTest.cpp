@@ -9,6 +9,7 @@
 #include "kernel/console/ConsoleOverlay.h"
 #include "kernel/console/DebugConsole.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
@@ -17,14 +18,13 @@ class ConsoleOverlayTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    window_ = engine::Window::Open({});
+    window_ = testing_support::SharedTestWindow(405, 900);
     if (!window_) GTEST_SKIP() << "no GL context";
     overlay_ = &engine().AddModule(std::make_unique<ConsoleOverlay>(engine(), window_->sdlWindow()));
     logWindow_ = &engine::GameObject::Create("Console").AddComponent<ConsoleLogWindow>();
   }
   void TearDown() override {
-    EngineFixture::TearDown();  // the overlay goes with the engine, before the window
-    window_.reset();
+    EngineFixture::TearDown();  // the overlay goes with the engine
   }
   // A frame drawn on a black screen; the share of pixels the frame changed.
   double DrawnShare() {
@@ -45,7 +45,7 @@ class ConsoleOverlayTest : public testing_support::EngineFixture {
     return event;
   }
 
-  std::unique_ptr<engine::Window> window_;
+  engine::Window* window_ = nullptr;  // shared for the whole program
   ConsoleOverlay* overlay_ = nullptr;
   ConsoleLogWindow* logWindow_ = nullptr;
 };
