@@ -75,7 +75,9 @@ void UiRenderer::BindTexture(const std::shared_ptr<UiTexture>& texture) {
   Uploaded& entry = textures_[texture.get()];
   if (entry.source.lock() != texture) entry = {texture, nullptr, 0};
   if (!entry.texture) {
-    entry.texture = std::make_unique<gl::Texture>(texture->width(), texture->height(), texture->pixels());
+    gl::TextureOptions options;
+    options.repeat = texture->repeat();
+    entry.texture = std::make_unique<gl::Texture>(texture->width(), texture->height(), texture->pixels(), options);
     entry.version = texture->version();
   } else if (entry.version != texture->version()) {
     entry.texture->Update(0, 0, texture->width(), texture->height(), texture->pixels());

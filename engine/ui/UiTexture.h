@@ -24,6 +24,9 @@ class UiTexture {
   Kind kind() const { return kind_; }
   unsigned externalGlName() const { return externalGlName_; }
   uint64_t version() const { return version_; }
+  // Texture coordinates past 0..1 wrap around (a pattern tiled across a rect) instead of clamping.
+  bool repeat() const { return repeat_; }
+  void SetRepeat(bool repeat) { repeat_ = repeat; }
 
   std::vector<uint8_t>& pixels() { return pixels_; }
   const std::vector<uint8_t>& pixels() const { return pixels_; }
@@ -36,6 +39,7 @@ class UiTexture {
   int height_;
   Kind kind_;
   unsigned externalGlName_ = 0;
+  bool repeat_ = false;
   uint64_t version_ = 1;
   std::vector<uint8_t> pixels_;
 };

@@ -132,6 +132,17 @@ TEST_F(SlicedImage, BordersShrinkToFitASmallRect) {
   EXPECT_EQ(Columns(mesh), (std::vector<float>{-20, 0, 20}));
 }
 
+TEST_F(SlicedImage, PreserveAspectFitsTheSpriteByThePivot) {
+  Image& image = AddBox(canvasObject(), "Icon", {0, 0}, {200, 100});
+  image.sprite = engine::GeneratedSprites::Find("star");  // square
+  image.preserveAspect = true;
+  image.rectTransform().pivot = {0, 0.5f};  // sits at the left end
+  UiMesh mesh;
+  image.PopulateMesh(mesh);
+  EXPECT_EQ(Columns(mesh), (std::vector<float>{0, 100}));
+  EXPECT_NEAR(MeshArea(mesh), 100 * 100, 1e-3);
+}
+
 TEST(GeneratedSprite, EveryNameMakesASprite) {
   for (auto name : engine::GeneratedSprites::Names()) {
     auto sprite = engine::GeneratedSprites::Find(name);

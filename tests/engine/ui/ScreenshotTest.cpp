@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/GeneratedSprites.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Window.h"
@@ -125,6 +126,22 @@ TEST_F(UiPicture, TextDrawsItsGlyphs) {
   for (int x = 0; x < SIZE; ++x) lit += Red(picture, x, 80) > 128 ? 1 : 0;
   EXPECT_GT(lit, 6);  // two strokes of the O across the middle row
   EXPECT_LT(Red(picture, 80, 80), 64);  // and its hole
+}
+
+TEST_F(UiPicture, RawImageRepeatsAWrappingTextureThroughItsUvRect) {
+  auto texture = std::make_shared<engine::UiTexture>(2, 1);
+  texture->SetPixel(0, 0, 255, 0, 0, 255);
+  texture->SetPixel(1, 0, 0, 255, 0, 255);
+  texture->SetRepeat(true);
+  auto& raw = AddRect(canvasObject(), "Tiles", {0, 0}, {80, 80}, {160, 160}).AddComponent<engine::RawImage>();
+  raw.texture = texture;
+  raw.uvRect = {0, 0, 2, 1};  // the pattern twice across: red, green, red, green
+  auto picture = Render();
+  // Sampled at the texel centres; clamping would show green over the whole right half.
+  EXPECT_GT(Red(picture, 20, 80), 240);
+  EXPECT_GT(Green(picture, 60, 80), 240);
+  EXPECT_GT(Red(picture, 100, 80), 240);
+  EXPECT_GT(Green(picture, 140, 80), 240);
 }
 
 }  // namespace
