@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshRenderer.h"
+#include "gameplay/obstacles/ObstacleController.h"
+#include "tests/gameplay/pool/LevelPoolFixture.h"
+
+using engine::GameObject;
+using gameplay::LevelPool;
+using gameplay::ObstacleType;
+
+namespace {
+
+struct TemplateCase {
+  const char* name;
+  int typeValue;
+  const char* field;
+};
+void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.name; }
+
+class TemplateOfType : public ::testing::TestWithParam<TemplateCase> {};
+
+TEST_P(TemplateOfType, FollowsTheTypeTable) {
+  const TemplateCase& c = GetParam();
+  EXPECT_EQ(LevelPool::OBSTACLE_TEMPLATE_FIELDS[LevelPool::TemplateFieldOf(static_cast<ObstacleType>(c.typeValue))],
+            c.field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, TemplateOfType,
+    ::testing::Values(TemplateCase{"BigSphere", 0, "primitiveBigSphere"}, TemplateCase{"SmallSphere", 5, "primitiveSmallSphere"},
+                      TemplateCase{"IncompleteCylinder", 16, "complexIncompleteCylinder"},
+                      TemplateCase{"Rook", 36, "chessRook"}, TemplateCase{"Trigger", 37, "trigger"},
+                      TemplateCase{"StartAwakeSphere", 38, "primitiveMediumSphere"},
+                      TemplateCase{"OutOfViewSphere", 39, "primitiveMediumSphere"},
+                      TemplateCase{"FadedCube", 40, "primitiveCube"}, TemplateCase{"Fan", 41, "complexFan"},
+                      TemplateCase{"Pendulum3", 44, "complexPendulum3"}, TemplateCase{"FirstUnnamed", 45, "primitiveSmallSphere"},
+                      TemplateCase{"Hundred", 100, "primitiveSmallSphere"}, TemplateCase{"Last", 127, "primitiveSmallSphere"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class LevelPoolTest : public gameplay_test::LevelFixture {};
+
+TEST_F(LevelPoolTest, EveryTemplateAndBothMaterialsAreLoaded) {
+  for (size_t i = 0; i < LevelPool::OBSTACLE_TEMPLATE_FIELDS.size(); ++i)
+    EXPECT_TRUE(pool().obstacleTemplates[i]) << LevelPool::OBSTACLE_TEMPLATE_FIELDS[i];
+  EXPECT_TRUE(pool().gemTemplate);
+  ASSERT_TRUE(pool().GetFirstMaterial() && pool().GetSecondMaterial());
+  EXPECT_NE(pool().GetFirstMaterial()->colour, pool().GetSecondMaterial()->colour);
+}
+
+TEST_F(LevelPoolTest, AnObstacleKeepsTheKindItWasAskedForAndItsLocalPose) {
+  auto& parent = GameObject::Create("Parent");
+  parent.transform().SetPosition({5, 0, 5});
+  GameObject* cube = pool().GetObstacle(ObstacleType::PRIMITIVE_CUBE_FADED, &parent);
+  ASSERT_NE(cube, nullptr);
+  EXPECT_EQ(cube->GetComponent<gameplay::ObstacleController>()->obstacleType, ObstacleType::PRIMITIVE_CUBE_FADED);
+  EXPECT_NE(cube->Find("RoundedCube"), nullptr);
+  EXPECT_EQ(cube->parent(), &parent);
+  EXPECT_EQ(cube->transform().localPosition(), glm::vec3(0));
+  EXPECT_TRUE(cube->activeSelf());
+  EXPECT_NE(pool().GetObstacle(ObstacleType::PRIMITIVE_CUBE, &parent), cube);  // never pooled
+}
+
+TEST_F(LevelPoolTest, GemsAreHandedOutAgainAfterTheyAreRecycled) {
+  auto& holder = GameObject::Create("Gems");
+  GameObject* first = pool().GetGem(&holder);
+  GameObject* second = pool().GetGem(&holder);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  pool().Recycle(*first);
+  EXPECT_EQ(pool().GetGem(&holder), first);
+}
+
+TEST_F(LevelPoolTest, AMissingTemplateGivesNothingAndSaysWhich) {
+  pool().obstacleTemplates[LevelPool::TemplateFieldOf(ObstacleType::CHESS_KING)] = nullptr;
+  EXPECT_EQ(pool().GetObstacle(ObstacleType::CHESS_KING, nullptr), nullptr);
+  EXPECT_TRUE(LoggedError("chessKing"));
+  EXPECT_EQ(pool().GetKey(nullptr), nullptr);  // no key template in this layout
+  EXPECT_TRUE(LoggedError("key template"));
+}
+
+}  // namespace
