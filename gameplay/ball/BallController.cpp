@@ -89,6 +89,7 @@ void BallController::OnInit() {
   SetModelRenderersEnabled(true);
   baseSpeed = GetBaseSpeed();
   lastAddScoreDistance = own.localPosition().z;
+  placedPosition_.reset();
   feverModeActive = false;
   SetGravityRadii(false);
 }
@@ -188,7 +189,8 @@ float BallController::CameraFloorZ() const {
 
 void BallController::MoveWith(glm::vec3 velocity) {
   engine::Rigidbody& body = *rigidBody;
-  glm::vec3 p = body.position();
+  glm::vec3 p = placedPosition_.value_or(body.position());
+  placedPosition_.reset();
   float x = p.x + velocity.x * FIXED_STEP;
   if (x < -SIDE_LIMIT_X) {
     x = -SIDE_LIMIT_X;
@@ -278,8 +280,9 @@ void BallController::OnSkipLevel() {
   if (rigidBody) rigidBody->SetDetectCollisions(true);
   ResetDrag();
   float trackLength = EnvironmentController::instance ? EnvironmentController::instance->currentLevelTrackLength : 0;
-  glm::vec3 position = transform().position();
-  transform().SetPosition({position.x, position.y, trackLength - 2});
+  glm::vec3 position = rigidBody ? rigidBody->position() : transform().position();
+  placedPosition_ = glm::vec3(position.x, position.y, trackLength - 2);
+  transform().SetPosition(*placedPosition_);
 }
 
 }  // namespace gameplay

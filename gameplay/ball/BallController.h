@@ -8,6 +8,7 @@
 // the movements of several frames are all applied at the next physics step.
 
 #include <deque>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -93,6 +94,9 @@ class BallController : public engine::Component {
   void SetGravityRadii(bool fever);
   void SetModelRenderersEnabled(bool enabled);
   engine::GameObject* CurrentSkin() const;
+
+  // A placement from outside the physics step (a skip), taken as the start of the next move.
+  std::optional<glm::vec3> placedPosition_;
 };
 
 }  // namespace gameplay
