@@ -113,6 +113,7 @@ void BM_Canvas300LayoutBatchAndDraw(benchmark::State& state) {
     if (finish) glFinish();
   }
   glFinish();
+  state.counters["drawCalls"] = UiSystem::Get().lastDrawCalls();
 }
 BENCHMARK(BM_Canvas300LayoutBatchAndDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

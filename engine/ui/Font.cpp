@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/ui/UiAtlas.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC  // private to this file, so another module may use its own copy
@@ -39,7 +40,6 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
   font->ascent_ = ascent * font->impl_->scale;
   font->descent_ = descent * font->impl_->scale;
   font->lineGap_ = lineGap * font->impl_->scale;
-  font->atlas_ = std::make_shared<UiTexture>(ATLAS_SIZE, ATLAS_SIZE, UiTexture::Kind::DistanceField);
   return font;
 }
 
@@ -47,6 +47,8 @@ const std::shared_ptr<Font>& Font::Default() {
   static const std::shared_ptr<Font> font = Load(DEFAULT_PATH);
   return font;
 }
+
+const std::shared_ptr<UiTexture>& Font::atlas() const { return UiAtlas::Shared().texture(); }
 
 const Font::Glyph& Font::GetGlyph(char32_t codepoint) {
   auto found = glyphs_.find(codepoint);
@@ -66,25 +68,26 @@ bool Font::Rasterise(char32_t codepoint, Glyph& glyph) {
   int w = 0, h = 0, xoff = 0, yoff = 0;
   unsigned char* sdf = stbtt_GetGlyphSDF(&info, impl_->scale, index, PADDING, 128, 128.0f / PADDING, &w, &h, &xoff, &yoff);
   if (!sdf) return true;  // a blank such as the space
-  if (shelfX_ + w + 1 > ATLAS_SIZE) shelfX_ = 1, shelfY_ += shelfHeight_ + 1, shelfHeight_ = 0;
-  if (shelfY_ + h + 1 > ATLAS_SIZE) {
+  std::optional<UiRect> region = UiAtlas::Shared().Allocate(w, h);
+  if (!region) {
     if (!atlasFullReported_) Log::Warning("The glyph atlas is full; further new glyphs are not drawn");
     atlasFullReported_ = true;
     stbtt_FreeSDF(sdf, nullptr);
     return true;
   }
   // Atlas rows run upward, so the bitmap's top row goes highest.
+  UiTexture& atlas = *UiAtlas::Shared().texture();
+  int x0 = static_cast<int>(region->x), y0 = static_cast<int>(region->y);
   for (int row = 0; row < h; ++row)
     for (int column = 0; column < w; ++column)
-      atlas_->SetPixel(shelfX_ + column, shelfY_ + h - 1 - row, 255, 255, 255, sdf[row * w + column]);
+      atlas.SetPixel(x0 + column, y0 + h - 1 - row, 255, 255, 255, sdf[row * w + column]);
   stbtt_FreeSDF(sdf, nullptr);
-  atlas_->MarkChanged();
+  atlas.MarkChanged(y0, y0 + h);
   glyph.offset = {static_cast<float>(xoff), static_cast<float>(-(yoff + h))};
   glyph.size = {static_cast<float>(w), static_cast<float>(h)};
-  glyph.uvMin = glm::vec2(shelfX_, shelfY_) / static_cast<float>(ATLAS_SIZE);
-  glyph.uvMax = glm::vec2(shelfX_ + w, shelfY_ + h) / static_cast<float>(ATLAS_SIZE);
-  shelfX_ += w + 1;
-  shelfHeight_ = std::max(shelfHeight_, h);
+  glm::vec2 atlasSize(UiAtlas::WIDTH, UiAtlas::HEIGHT);
+  glyph.uvMin = region->min() / atlasSize;
+  glyph.uvMax = region->max() / atlasSize;
   return true;
 }
 

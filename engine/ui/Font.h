@@ -1,6 +1,7 @@
 #pragma once
 // A TrueType font read with stb_truetype. Glyphs are rendered once, on first use, as signed
-// distance fields at BASE_SIZE pixels into one atlas, so text stays sharp at every size.
+// distance fields at BASE_SIZE pixels into the shared interface atlas, so text stays sharp at
+// every size and draws in the same batches as the generated sprites.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -16,7 +17,6 @@ class Font {
  public:
   static constexpr float BASE_SIZE = 48;
   static constexpr int PADDING = 6;
-  static constexpr int ATLAS_SIZE = 1024;
   static constexpr const char* DEFAULT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
   struct Glyph {
@@ -37,7 +37,7 @@ class Font {
   // Per unit of font size: from the baseline up to the top of the line, and one line's height.
   float ascentRatio() const { return ascent_ / BASE_SIZE; }
   float lineHeightRatio() const { return (ascent_ - descent_ + lineGap_) / BASE_SIZE; }
-  const std::shared_ptr<UiTexture>& atlas() const { return atlas_; }
+  const std::shared_ptr<UiTexture>& atlas() const;
 
  private:
   Font() = default;
@@ -46,10 +46,8 @@ class Font {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<unsigned char> data_;
-  std::shared_ptr<UiTexture> atlas_;
   std::unordered_map<char32_t, Glyph> glyphs_;
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;
-  int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
   bool atlasFullReported_ = false;
 };
 

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/ui/SdfShapes.h"
+#include "engine/ui/UiAtlas.h"
 
 namespace engine::GeneratedSprites {
 
@@ -24,16 +26,28 @@ uint8_t Encode(float distance) {
   return static_cast<uint8_t>(a * 255 + 0.5f);
 }
 
-std::shared_ptr<UiTexture> DistanceTexture(int width, int height, const Shape& shape) {
-  auto texture = std::make_shared<UiTexture>(width, height, UiTexture::Kind::DistanceField);
+// Draws the shape into the shared atlas; a texture of its own when the atlas is full.
+std::shared_ptr<Sprite> DistanceSprite(std::string name, int width, int height, const Shape& shape) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = std::move(name);
+  std::optional<UiRect> region = UiAtlas::Shared().Allocate(width, height);
+  if (region) {
+    sprite->texture = UiAtlas::Shared().texture();
+    sprite->rect = *region;
+  } else {
+    sprite->texture = std::make_shared<UiTexture>(width, height, UiTexture::Kind::DistanceField);
+    sprite->rect = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  }
+  int x0 = static_cast<int>(sprite->rect.x), y0 = static_cast<int>(sprite->rect.y);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      texture->SetPixel(x, y, 255, 255, 255, Encode(shape({x + 0.5f, y + 0.5f})));
-  return texture;
+      sprite->texture->SetPixel(x0 + x, y0 + y, 255, 255, 255, Encode(shape({x + 0.5f, y + 0.5f})));
+  sprite->texture->MarkChanged(y0, y0 + height);
+  return sprite;
 }
 
 std::shared_ptr<const Sprite> Icon(std::string name, const Shape& shape) {
-  return Sprite::Whole(std::move(name), DistanceTexture(ICON_SIZE, ICON_SIZE, shape));
+  return DistanceSprite(std::move(name), ICON_SIZE, ICON_SIZE, shape);
 }
 
 float BoxShape(glm::vec2 p) {
@@ -43,8 +57,9 @@ float BoxShape(glm::vec2 p) {
 }
 
 std::shared_ptr<const Sprite> RoundedBoxSprite() {
-  float border = BOX_CORNER_RADIUS + SPREAD / 2;
-  return Sprite::Whole("rounded-box", DistanceTexture(BOX_SIZE, BOX_SIZE, BoxShape), glm::vec4(border));
+  auto sprite = DistanceSprite("rounded-box", BOX_SIZE, BOX_SIZE, BoxShape);
+  sprite->border = glm::vec4(BOX_CORNER_RADIUS + SPREAD / 2);
+  return sprite;
 }
 
 // A rounded box whose lower band is darker, like a key pressed into the screen; a coverage

@@ -7,15 +7,19 @@
 #include "engine/data/FieldReader.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiAtlas.h"
 
 namespace engine {
 
+// Without a sprite an image is a plain rect drawn from the atlas's white patch, in the same
+// batch as text and the generated sprites.
 std::shared_ptr<UiTexture> Image::mainTexture() const {
-  return sprite && sprite->texture ? sprite->texture : UiTexture::White();
+  if (!sprite || !sprite->texture) return UiAtlas::Shared().texture();
+  return sprite->texture;
 }
 
 glm::vec2 Image::SpriteUv(glm::vec2 normalized) const {
-  if (!sprite) return normalized;
+  if (!sprite || !sprite->texture) return UiAtlas::Shared().whiteUv();
   return sprite->UvAt(sprite->rect.size() * normalized);
 }
 

@@ -79,8 +79,15 @@ void UiRenderer::BindTexture(const std::shared_ptr<UiTexture>& texture) {
     options.repeat = texture->repeat();
     entry.texture = std::make_unique<gl::Texture>(texture->width(), texture->height(), texture->pixels(), options);
     entry.version = texture->version();
+    texture->TakeChangedRows();
   } else if (entry.version != texture->version()) {
-    entry.texture->Update(0, 0, texture->width(), texture->height(), texture->pixels());
+    // Only the rows that changed go up again (new glyphs in the atlas).
+    auto [first, end] = texture->TakeChangedRows();
+    if (first < end) {
+      size_t rowBytes = static_cast<size_t>(texture->width()) * 4;
+      std::span<const uint8_t> rows(texture->pixels().data() + first * rowBytes, (end - first) * rowBytes);
+      entry.texture->Update(0, first, texture->width(), end - first, rows);
+    }
     entry.version = texture->version();
   }
   entry.texture->Bind(0);

@@ -117,6 +117,8 @@ void UiSystem::Draw() {
   if (renderer_) renderer_->Draw(batcher_, screenSize());
 }
 
+int UiSystem::lastDrawCalls() const { return renderer_ ? renderer_->lastDrawCalls() : 0; }
+
 void UiSystem::OnRender() {
   if (!SDL_GL_GetCurrentContext()) return;
   Batch();

@@ -43,6 +43,8 @@ class UiSystem final : public EngineModule {
   // Layout and batching of every canvas (what the Render phase does before drawing).
   const UiBatcher& Batch();
   void Draw();
+  // Draw calls of the last Draw (0 without a GL context).
+  int lastDrawCalls() const;
 
  private:
   explicit UiSystem(Engine& engine);

@@ -1,5 +1,7 @@
 #include "engine/ui/UiTexture.h"
 
+#include <algorithm>
+
 namespace engine {
 
 UiTexture::UiTexture(int width, int height, Kind kind)
@@ -20,6 +22,23 @@ const std::shared_ptr<UiTexture>& UiTexture::White() {
     return texture;
   }();
   return white;
+}
+
+void UiTexture::MarkChanged(int firstRow, int endRow) {
+  firstRow = std::max(0, firstRow), endRow = std::min(height_, endRow);
+  if (firstRow >= endRow) return;
+  ++version_;
+  if (changedFirst_ >= changedEnd_) {
+    changedFirst_ = firstRow, changedEnd_ = endRow;
+  } else {
+    changedFirst_ = std::min(changedFirst_, firstRow), changedEnd_ = std::max(changedEnd_, endRow);
+  }
+}
+
+std::pair<int, int> UiTexture::TakeChangedRows() {
+  auto rows = std::make_pair(changedFirst_, changedEnd_);
+  changedFirst_ = changedEnd_ = 0;
+  return rows;
 }
 
 void UiTexture::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,8 +32,11 @@ class UiTexture {
   std::vector<uint8_t>& pixels() { return pixels_; }
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
-  // Call after changing pixels so the renderer uploads them.
-  void MarkChanged() { ++version_; }
+  // Call after changing pixels so the renderer uploads them: all rows, or rows [first, end).
+  void MarkChanged() { MarkChanged(0, height_); }
+  void MarkChanged(int firstRow, int endRow);
+  // The rows changed since the last TakeChangedRows, as [first, end); empty when none.
+  std::pair<int, int> TakeChangedRows();
 
  private:
   int width_;
@@ -40,6 +44,7 @@ class UiTexture {
   Kind kind_;
   unsigned externalGlName_ = 0;
   bool repeat_ = false;
+  int changedFirst_ = 0, changedEnd_ = 0;
   uint64_t version_ = 1;
   std::vector<uint8_t> pixels_;
 };

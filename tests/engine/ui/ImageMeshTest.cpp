@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/Font.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -143,13 +144,27 @@ TEST_F(SlicedImage, PreserveAspectFitsTheSpriteByThePivot) {
   EXPECT_NEAR(MeshArea(mesh), 100 * 100, 1e-3);
 }
 
+TEST(GeneratedSprite, SpritesAndGlyphsShareOneTexture) {
+  auto star = engine::GeneratedSprites::Find("star");
+  auto box = engine::GeneratedSprites::Find("rounded-box");
+  EXPECT_EQ(star->texture, box->texture);
+  EXPECT_FALSE(star->rect.Intersect(box->rect).width * star->rect.Intersect(box->rect).height > 0);
+  if (engine::Font::Default()) {
+    EXPECT_EQ(engine::Font::Default()->atlas(), star->texture);
+  }
+}
+
 TEST(GeneratedSprite, EveryNameMakesASprite) {
   for (auto name : engine::GeneratedSprites::Names()) {
     auto sprite = engine::GeneratedSprites::Find(name);
     ASSERT_NE(sprite, nullptr) << name;
-    // Opaque in the middle of a box, clear at the corner pixel.
-    const auto& pixels = sprite->texture->pixels();
-    EXPECT_EQ(pixels[3], 0) << name;
+    // Clear at the corners of its own rect, where filtering may reach its neighbours.
+    const auto& texture = *sprite->texture;
+    auto alphaAt = [&](float x, float y) {
+      return texture.pixels()[(static_cast<size_t>(sprite->rect.y + y) * texture.width() + static_cast<size_t>(sprite->rect.x + x)) * 4 + 3];
+    };
+    EXPECT_EQ(alphaAt(0, 0), 0) << name;
+    EXPECT_EQ(alphaAt(sprite->rect.width - 1, sprite->rect.height - 1), 0) << name;
   }
   engine::LogCapture log;
   engine::Log::SetStderrEnabled(false);
