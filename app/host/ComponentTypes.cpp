@@ -7,6 +7,8 @@
 #include "kernel/console/ConsoleComponents.h"
 #include "kernel/input/InputComponents.h"
 #include "kernel/preferences/PreferencesComponents.h"
+#include "kernel/save/SaveComponents.h"
+#include "kernel/sessions/SessionComponents.h"
 #include "kernel/startup/KernelComponents.h"
 #include "metagame/skins/SkinsComponents.h"
 #include "progression/challenges/ChallengeComponents.h"
@@ -17,6 +19,8 @@
 void RegisterComponentTypes() {
   RegisterKernelComponents();
   RegisterPreferencesComponents();
+  RegisterSaveComponents();
+  RegisterSessionComponents();
   RegisterConsoleComponents();
   engine::RegisterRenderComponents();
   engine::RegisterUiComponents();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/input/Application.h"
 #include "kernel/app/Singleton.h"
 #include "kernel/loading/ResourceManager.h"
 #include "kernel/save/GameSave.h"
@@ -13,7 +14,17 @@ namespace Internal {
 
 engine::Handle<GameSaveManager> GameSaveManager::instance;
 
-void GameSaveManager::OnCreate() { Singleton::SetInstance(this, instance); }
+void GameSaveManager::OnCreate() {
+  Singleton::SetInstance(this, instance);
+  // Quitting, minimising or switching away right after a win must keep the win.
+  engine::Handle<GameSaveManager> self(this);
+  pauseListener_ = engine::Application::AddPauseListener([self](bool paused) {
+    if (self) self->OnApplicationPause(paused);
+  });
+  focusListener_ = engine::Application::AddFocusListener([self](bool focused) {
+    if (self && !focused) self->FlushNow();
+  });
+}
 
 void GameSaveManager::OnFirstFrame() {
   engine::Handle<GameSaveManager> self(this);
@@ -25,7 +36,11 @@ void GameSaveManager::OnApplicationPause(bool pause) {
   if (pause) FlushNow();
 }
 
-void GameSaveManager::OnDestroy() { FlushNow(); }
+void GameSaveManager::OnDestroy() {
+  engine::Application::RemoveListener(pauseListener_);
+  engine::Application::RemoveListener(focusListener_);
+  FlushNow();
+}
 
 void GameSaveManager::Save(std::string_view name, std::vector<uint8_t> data) {
   // The newer image supersedes one that failed to be written.

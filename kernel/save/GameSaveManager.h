@@ -63,6 +63,8 @@ class GameSaveManager : public engine::Component {
   // Images whose write failed, waiting for the next save of their file or the next flush.
   std::vector<SaveQueueElement> failed_;
   engine::BackgroundFileWriter writer_;
+  int pauseListener_ = 0;
+  int focusListener_ = 0;
 };
 
 }  // namespace Internal

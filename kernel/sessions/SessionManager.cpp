@@ -1,6 +1,7 @@
 #include "kernel/sessions/SessionManager.h"
 
 #include "engine/host/Engine.h"
+#include "engine/input/Application.h"
 #include "kernel/app/Singleton.h"
 #include "kernel/events/CoreEvents.h"
 #include "kernel/events/EventManager.h"
@@ -30,8 +31,13 @@ void SessionManager::OnFirstFrame() {
     });
     events->AddListener<Events::DataStorage::CloudSaveLoaded>(this, [this] { Load(); });
   }
+  pauseListener_ = engine::Application::AddPauseListener([self](bool paused) {
+    if (self) self->OnApplicationPause(paused);
+  });
   Singleton::SetInstance(this, instance);
 }
+
+void SessionManager::OnDestroy() { engine::Application::RemoveListener(pauseListener_); }
 
 void SessionManager::Load() {
   if (!GameSave::Exists(SAVE_FILE_NAME)) {

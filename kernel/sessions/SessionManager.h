@@ -29,6 +29,7 @@ class SessionManager : public engine::Component {
 
  protected:
   void OnFirstFrame() override;
+  void OnDestroy() override;
 
  private:
   void StartNewSession();
@@ -36,4 +37,5 @@ class SessionManager : public engine::Component {
   bool paused_ = false;
   double pauseTime_ = 0;
   bool firstSessionSent_ = false;
+  int pauseListener_ = 0;
 };

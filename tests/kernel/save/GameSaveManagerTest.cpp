@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Application.h"
 #include "tests/kernel/save/SaveFixture.h"
 
 using engine::LogLevel;
@@ -107,6 +108,20 @@ TEST_F(GameSaveManagerTest, QueuedSavesAreWrittenWhenTheManagerGoesAway) {
   SaveInt("progress.bin", 4);  // before the writer was ever started
   engine::GameObject::DestroyImmediate(&manager.gameObject());
   EXPECT_EQ(FileBytes("progress.bin"), IntImage(4));
+}
+
+TEST_F(GameSaveManagerTest, QueuedSavesAreWrittenWhenTheApplicationPausesOrLosesFocus) {
+  engine::Application::ResetForTests();
+  auto& manager = AddSaveManager();
+  manager.StartWriter();
+  SaveInt("progress.bin", 6);
+  engine::Application::NotifyPaused(true);
+  EXPECT_EQ(FileBytes("progress.bin"), IntImage(6));
+
+  SaveInt("gems.bin", 7);
+  engine::Application::NotifyFocused(false);
+  EXPECT_EQ(FileBytes("gems.bin"), IntImage(7));
+  engine::Application::ResetForTests();
 }
 
 TEST_F(GameSaveManagerTest, WithoutAQueueASaveIsReportedNotLostSilently) {
