@@ -90,7 +90,8 @@ class LevelBuild {
     for (size_t i = 0; i < layout_.retainRotationGroups.size(); ++i) {
       GameObject& group = GameObject::Create("RetainRotation" + std::to_string(i), root_);
       group.AddComponent<RetainRotation>();
-      for (uint16_t member : layout_.retainRotationGroups[i]) ObjectOf(member).SetParent(&group, false);
+      // World pose kept: a member of an earlier group, whose pivot has moved, must not jump.
+      for (uint16_t member : layout_.retainRotationGroups[i]) ObjectOf(member).SetParent(&group, true);
       // The pivot goes to the middle of the members, each member staying where it is.
       glm::vec3 center = Utils::QMath::GetBounds(group, true).center;
       group.transform().SetPosition(center);
