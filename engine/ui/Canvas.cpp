@@ -63,14 +63,18 @@ void Canvas::PlaceOnScreen() {
   rt.anchorMin = rt.anchorMax = glm::vec2(0);
   rt.pivot = glm::vec2(0.5f);
   rt.sizeDelta = screen / scale;
+  glm::vec3 position(screen.x / 2, screen.y / 2, 0);
+  glm::quat rotation(1, 0, 0, 0);
   if (Camera* camera = ViewCamera()) {
     const Transform& view = camera->transform();
-    transform().SetPositionAndRotation(view.position() + view.forward() * planeDistance, view.rotation());
-    transform().SetLossyScale(glm::vec3(scale * UnitsPerPixel(*camera, planeDistance, screen.y)));
-  } else {
-    transform().SetPositionAndRotation({screen.x / 2, screen.y / 2, 0}, {1, 0, 0, 0});
-    transform().SetLossyScale(glm::vec3(scale));
+    position = view.position() + view.forward() * planeDistance;
+    rotation = view.rotation();
+    scale *= UnitsPerPixel(*camera, planeDistance, screen.y);
   }
+  // Unchanged placements leave the transforms below with their cached matrices.
+  Transform& t = transform();
+  if (t.position() != position || t.rotation() != rotation) t.SetPositionAndRotation(position, rotation);
+  if (t.lossyScale() != glm::vec3(scale)) t.SetLossyScale(glm::vec3(scale));
 }
 
 glm::mat4 Canvas::ViewProjection() const {

@@ -117,6 +117,7 @@ void UiRenderer::ForgetDeadTextures() {
 void UiRenderer::Draw(const UiBatcher& batcher, glm::vec2 screenSize) {
   drawCalls_ = 0;
   ForgetDeadTextures();
+  glViewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
   program_.Use();
   program_.Set("uTexture", 0);
   vertexArray_.Bind();
