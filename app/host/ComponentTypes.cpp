@@ -3,7 +3,10 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "gameplay/obstacles/ObstacleComponents.h"
+#include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/run/RunComponents.h"
+#include "gameplay/triggers/TriggerComponents.h"
 #include "kernel/console/ConsoleComponents.h"
 #include "kernel/input/InputComponents.h"
 #include "kernel/preferences/PreferencesComponents.h"
@@ -31,5 +34,8 @@ void RegisterComponentTypes() {
   RegisterGemComponents();
   RegisterScoreComponents();
   RegisterChallengeComponents();
+  gameplay::RegisterObstacleComponents();
+  gameplay::RegisterLevelPoolComponents();
+  gameplay::RegisterTriggerComponents();
   gameplay::RegisterRunComponents();
 }

@@ -1,0 +1,98 @@
+// The recorded runs under tests/data/replays, replayed headless by the game: each ends the same
+// way every time. The outcome is read from the level sequence's save file: a win moves it to the
+// next level, a fail keeps the level and records the best progress reached in it.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ReplayCase {
+  const char* name;
+  const char* file;
+  int frames;
+  int32_t levelAfter;
+  int32_t bestProgressPercent;
+};
+void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.name; }
+
+struct LevelProgress {
+  int32_t commonLevelNumber = 0;
+  int32_t bestProgressPercent = 0;
+};
+
+// Runs the game with an argument vector (no shell); its exit status.
+int RunGame(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// "progress.bin": an int32 version, the common level number, its best progress, the bonus level.
+LevelProgress ReadProgress(const fs::path& dataDir) {
+  std::ifstream file(dataDir / "Saves" / "progress.bin", std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  LevelProgress progress;
+  if (bytes.size() < 12) return progress;
+  std::memcpy(&progress.commonLevelNumber, bytes.data() + 4, 4);
+  std::memcpy(&progress.bestProgressPercent, bytes.data() + 8, 4);
+  return progress;
+}
+
+class ReplayedRun : public testing::TestWithParam<ReplayCase> {
+ protected:
+  void SetUp() override {
+    dataDir_ = fs::temp_directory_path() / ("tumbleball-replay-" + std::to_string(getpid()));
+    fs::remove_all(dataDir_);
+  }
+  void TearDown() override { fs::remove_all(dataDir_); }
+
+  LevelProgress Replay(const ReplayCase& c) {
+    fs::remove_all(dataDir_);
+    fs::path game = fs::path(ASSET_DIR).parent_path() / "app" / "tumbleball";
+    fs::path replay = fs::path(TEST_DATA_DIR) / "replays" / c.file;
+    int status = RunGame({game.string(), "--headless", "--frames", std::to_string(c.frames), "--data-dir",
+                          dataDir_.string(), "--replay", replay.string()});
+    EXPECT_EQ(status, 0);
+    return ReadProgress(dataDir_);
+  }
+
+  fs::path dataDir_;
+};
+
+TEST_P(ReplayedRun, EndsTheSameWayEveryTime) {
+  const ReplayCase& c = GetParam();
+  for (int run = 0; run < 2; ++run) {
+    LevelProgress progress = Replay(c);
+    EXPECT_EQ(progress.commonLevelNumber, c.levelAfter) << "run " << run;
+    EXPECT_EQ(progress.bestProgressPercent, c.bestProgressPercent) << "run " << run;
+  }
+}
+
+// The fail replay skips to level 3 with the next-level shortcut, then steers into a second-colour cube.
+INSTANTIATE_TEST_SUITE_P(Run, ReplayedRun,
+                         testing::Values(ReplayCase{"WinOfLevel1", "WinLevel1.txt", 1800, 2, 0},
+                                         ReplayCase{"FailInLevel3", "FailLevel3.txt", 1600, 3, 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
