@@ -5,6 +5,8 @@
 #include "engine/render/GrayscaleEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/particles/ParticleForceField.h"
+#include "engine/render/particles/ParticleSystem.h"
 
 namespace engine {
 
@@ -13,6 +15,8 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<Light>();
   ComponentRegistry::Register<GrayscaleEffect>();
   ComponentRegistry::Register<MeshRenderer>();
+  ComponentRegistry::Register<ParticleSystem>();
+  ComponentRegistry::Register<ParticleForceField>();
 }
 
 }  // namespace engine
