@@ -73,7 +73,7 @@ void EnvironmentController::BuildCurrentLevelObstacles() {
   }
   currentLevel = root;
   currentLevelTrackLength = Utils::QMath::GetBounds(*root, true).size().z + START_OFFSET_Z + END_OFFSET_Z;
-  PlaceLevel(*root);
+  PlaceLevel(*root, LevelGenerator::instance && LevelGenerator::instance->ShouldRotateCurrentLevel());
   CollectObstacles();
   ShowRoundedCubes(*root);
   InitRigidBodies(*root);
@@ -89,8 +89,7 @@ void EnvironmentController::RemoveCurrentLevel() {
   engine::GameObject::DestroyImmediate(level);
 }
 
-void EnvironmentController::PlaceLevel(engine::GameObject& root) {
-  bool rotated = LevelGenerator::instance && LevelGenerator::instance->ShouldRotateCurrentLevel();
+void EnvironmentController::PlaceLevel(engine::GameObject& root, bool rotated) {
   float rootZ = rotated ? currentLevelTrackLength - START_OFFSET_Z : START_OFFSET_Z;
   glm::quat rotation = engine::Transform::EulerToQuat({0, rotated ? 180.0f : 0.0f, 0});
   root.SetActive(true);

@@ -52,6 +52,9 @@ class EnvironmentController : public engine::Component {
   // A random spot on the track within the level's z range whose collectible box is free, or none.
   static std::optional<glm::vec3> FindFreeCollectibleSpot(float minZ, float maxZ, int32_t tries);
   static bool IsCollectibleSpotFree(const glm::vec3& spot);
+  // Activates the built root and places it on the track; a rotated level is played from its far
+  // end, mirrored: level (x, y, z) lands on (-x, y, track length - 6 - z).
+  void PlaceLevel(engine::GameObject& root, bool rotated);
 
   void ReadFields(engine::FieldReader& fields) override;
 
@@ -70,7 +73,6 @@ class EnvironmentController : public engine::Component {
   void OnInit();
   void BuildCurrentLevelObstacles();
   void RemoveCurrentLevel();
-  void PlaceLevel(engine::GameObject& root);
   void CollectObstacles();
   void ShowRoundedCubes(engine::GameObject& root);
   void PlaceRandomGems(engine::GameObject& root);
