@@ -4,7 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GrayscaleEffect.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleForceField.h"
 #include "engine/render/particles/ParticleSystem.h"
 
@@ -17,6 +19,8 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<MeshRenderer>();
   ComponentRegistry::Register<ParticleSystem>();
   ComponentRegistry::Register<ParticleForceField>();
+  ComponentRegistry::Register<LineRenderer>();
+  ComponentRegistry::Register<SpriteRenderer>();
 }
 
 }  // namespace engine
