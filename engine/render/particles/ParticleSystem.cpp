@@ -177,6 +177,11 @@ void ParticleSystem::OnEnable() {
   if (playOnAwake) Play();
 }
 
+void ParticleSystem::OnDisable() {
+  RendererComponent::OnDisable();
+  Stop();
+}
+
 void ParticleSystem::OnLateFrame() {
   const Clock& clock = Engine::Get().clock();
   Step(useUnscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime());

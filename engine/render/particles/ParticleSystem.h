@@ -39,7 +39,7 @@ class ParticleSystem : public RendererComponent {
 
   float duration = 5;
   bool looping = true;
-  bool playOnAwake = true;  // starts playing whenever it is enabled and not playing
+  bool playOnAwake = true;  // plays from the start whenever it is enabled (switching off stops it)
   int maxParticles = 1000;
   ValueRange startLifetime{5};
   ValueRange startSpeed{5};
@@ -92,6 +92,7 @@ class ParticleSystem : public RendererComponent {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void OnLateFrame() override;
 
  private:

@@ -131,6 +131,19 @@ TEST_F(ParticleSystemTest, NonLoopingSystemEmitsForItsDurationThenStopsOnceEmpty
   EXPECT_GT(system.particleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, ReactivatedSystemPlaysFromTheStart) {
+  auto& system = AddSystem(0.1f);
+  system.looping = false;
+  system.duration = 1;
+  system.rateOverTime = 60;
+  RunFrames(FramesFor(0.8));
+  system.gameObject().SetActive(false);
+  system.gameObject().SetActive(true);
+  EXPECT_NEAR(system.time(), 0, 1e-6);
+  RunFrames(FramesFor(0.5));
+  EXPECT_TRUE(system.isEmitting());
+}
+
 TEST_F(ParticleSystemTest, SimulateRunsTheSystemAhead) {
   auto& system = AddSystem(10);
   system.playOnAwake = false;
