@@ -34,5 +34,5 @@ class GameHost {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   ConsoleOverlay* consoleOverlay_ = nullptr;  // owned by the engine; only with a window
-  engine::Image lastFrame_;                   // kept only for --screenshot
+  engine::ScreenImage lastFrame_;                   // kept only for --screenshot
 };

@@ -17,7 +17,7 @@
 
 namespace engine {
 
-std::array<uint8_t, 4> Image::At(int x, int y) const {
+std::array<uint8_t, 4> ScreenImage::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
   size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
   return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
@@ -25,8 +25,8 @@ std::array<uint8_t, 4> Image::At(int x, int y) const {
 
 namespace Screenshot {
 
-Image Capture(int width, int height) {
-  Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
+ScreenImage Capture(int width, int height) {
+  ScreenImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   std::vector<uint8_t> bottomFirst(image.rgba.size());
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
@@ -37,7 +37,7 @@ Image Capture(int width, int height) {
   return image;
 }
 
-bool WritePng(const Image& image, const std::string& path) {
+bool WritePng(const ScreenImage& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0 ||
       !stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
     Log::Error("Cannot write the screenshot " + path);

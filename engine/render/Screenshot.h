@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct Image {
+struct ScreenImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  // rows from the top, 4 bytes per pixel
@@ -19,9 +19,9 @@ struct Image {
 
 namespace Screenshot {
 // Reads the currently bound framebuffer (the window's after a frame).
-Image Capture(int width, int height);
+ScreenImage Capture(int width, int height);
 // Writes a PNG; false (and a logged error) when the file cannot be written.
-bool WritePng(const Image& image, const std::string& path);
+bool WritePng(const ScreenImage& image, const std::string& path);
 }  // namespace Screenshot
 
 }  // namespace engine

@@ -16,7 +16,7 @@ using testing_support::ColourNear;
 
 class EffectsScreenshotTest : public testing_support::RenderFixture {
  protected:
-  std::array<uint8_t, 4> PixelAt(const engine::Image& image, const engine::Camera& camera, const glm::vec3& world) {
+  std::array<uint8_t, 4> PixelAt(const engine::ScreenImage& image, const engine::Camera& camera, const glm::vec3& world) {
     glm::vec3 screen = camera.WorldToScreenPoint(world);
     return image.At(static_cast<int>(screen.x), HEIGHT - 1 - static_cast<int>(screen.y));
   }

@@ -48,7 +48,7 @@ class RenderFixture : public EngineFixture {
     return renderer;
   }
 
-  engine::Image RenderAndCapture() {
+  engine::ScreenImage RenderAndCapture() {
     RunFrames(1);
     return engine::Screenshot::Capture(WIDTH, HEIGHT);
   }
