@@ -82,6 +82,7 @@ void BuildLargestLevelIntoSleepingBodies(benchmark::State& state) {
   auto host = MakeGameEngine();
   engine::PhysicsWorld& world = *engine::PhysicsWorld::Find();
   std::string error;
+  size_t bodies = 0;
   for (auto _ : state) {
     auto decoded = gameplay::DecodeLzmaAlone(level.packed, error);
     engine::GameObject* root = gameplay::LevelUtils::Deserialize(*decoded, "largest level");
@@ -89,11 +90,12 @@ void BuildLargestLevelIntoSleepingBodies(benchmark::State& state) {
     for (engine::Rigidbody* body : root->GetComponentsInChildren<engine::Rigidbody>()) body->Sleep();
     world.SyncTransforms();  // the Bullet bodies and shapes are made here
     state.PauseTiming();
+    bodies = world.bodyCount();
     engine::GameObject::DestroyImmediate(root);
     state.ResumeTiming();
   }
   state.counters["obstacles"] = static_cast<double>(level.obstacles);
-  state.counters["bodies"] = static_cast<double>(world.bodyCount());
+  state.counters["bodies"] = static_cast<double>(bodies);
 }
 BENCHMARK(BuildLargestLevelIntoSleepingBodies)->Unit(benchmark::kMillisecond);
 

@@ -76,12 +76,14 @@ engine::GameObject* LevelPool::GetObstacle(ObstacleType obstacleType, engine::Ga
                        ToString());
     return nullptr;
   }
-  engine::GameObject* obstacle = templateObject->Instantiate(nullptr);
+  // Made right under its parent: below a level root that is still inactive, its components then
+  // start once, with the level, instead of starting at the scene root and stopping at once. The
+  // result is the same as making it at the origin and parenting it with its local values kept.
+  engine::GameObject* obstacle = templateObject->Instantiate(parent);
   if (!obstacle) return nullptr;
-  obstacle->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
+  obstacle->transform().SetLocalPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
   if (auto* controller = obstacle->GetComponent<ObstacleController>()) controller->obstacleType = obstacleType;
   obstacle->SetActive(true);
-  obstacle->SetParent(parent, false);
   return obstacle;
 }
 
