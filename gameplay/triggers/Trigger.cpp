@@ -25,11 +25,12 @@ void Trigger::Unsubscribe(Triggerable& listener) {
 
 void Trigger::OnTrigger() {
   CheckInit();
-  // A listener may subscribe others while it starts; they wait for a next firing that never comes.
-  std::vector<engine::Handle<Triggerable>> firing;
-  firing.swap(listeners);
+  // Called from a copy: a starting behaviour may change the list. Whatever it holds afterwards is
+  // dropped too, since a trigger fires once.
+  std::vector<engine::Handle<Triggerable>> firing = listeners;
   for (const engine::Handle<Triggerable>& listener : firing)
     if (Triggerable* alive = listener.Get()) alive->OnTrigger();
+  listeners.clear();
 }
 
 }  // namespace gameplay
