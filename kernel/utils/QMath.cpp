@@ -4,12 +4,15 @@
 #include <limits>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 
 namespace Utils {
 
 engine::RendererComponent* QMath::GetRenderer(const engine::GameObject& target) {
-  return target.GetComponent<engine::RendererComponent>();
+  auto* renderer = target.GetComponent<engine::RendererComponent>();
+  // Particles come and go; their bounds would make an object's size flicker.
+  return dynamic_cast<engine::ParticleSystem*>(renderer) ? nullptr : renderer;
 }
 
 engine::Bounds QMath::GetMeshBounds(const engine::MeshRenderer& renderer) {

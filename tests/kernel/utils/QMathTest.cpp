@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/mesh/MeshBuilders.h"
 #include "engine/scene/GameObject.h"
 #include "kernel/utils/QMath.h"
@@ -52,6 +53,14 @@ TEST_F(Bounding, IgnoresEmptyAndInactiveChildren) {
   Bounds box = QMath::GetBounds(root, false);
   EXPECT_EQ(box.min(), glm::vec3(-0.5f));
   EXPECT_EQ(box.max(), glm::vec3(0.5f));
+}
+
+TEST_F(Bounding, AParticleSystemIsNoRendererToMeasure) {
+  auto& root = BoxObject("Root", glm::vec3(1), glm::vec3(0));
+  auto& sparks = GameObject::Create("Sparks", &root);
+  sparks.AddComponent<engine::ParticleSystem>();
+  EXPECT_EQ(QMath::GetRenderer(sparks), nullptr);
+  EXPECT_NE(QMath::GetRenderer(root), nullptr);
 }
 
 TEST_F(Bounding, ObjectWithoutRendererTakesItsChildrensBoxOnly) {
