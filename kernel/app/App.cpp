@@ -35,6 +35,7 @@ const std::string& App::GetIOSAppId() { return Current().iOSAppId; }
 bool App::RequireInternetConnection() { return Current().RequireInternetConnection(); }
 glm::vec4 App::GetTransitionColor() { return Current().transitionColor; }
 glm::vec4 App::GetSignatureColor() { return Current().signatureColor; }
+const engine::AnimationCurve& App::GetUiElasticEase() { return Current().elasticEase; }
 const std::string& App::GetInstagramId() { return Current().instagramId; }
 const std::vector<std::string>& App::GetAdditionalShaderVariantCollections() {
   return Current().additionalShaderVariantCollections;

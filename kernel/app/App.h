@@ -29,6 +29,7 @@ class App : public engine::Component {
   static bool RequireInternetConnection();
   static glm::vec4 GetTransitionColor();
   static glm::vec4 GetSignatureColor();
+  static const engine::AnimationCurve& GetUiElasticEase();
   static const std::string& GetInstagramId();
   static const std::vector<std::string>& GetAdditionalShaderVariantCollections();
   static bool IsRecordMode();

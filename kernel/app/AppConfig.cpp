@@ -12,6 +12,7 @@ void AppConfig::ReadFields(const engine::FieldReader& fields) {
   fields.Read("requireInternetConnection", requireInternetConnection);
   fields.Read("transitionColor", transitionColor);
   fields.Read("signatureColor", signatureColor);
+  if (fields.Has("elasticEase")) elasticEase.ReadFields(fields.Child("elasticEase"));
   fields.Read("instagramId", instagramId);
   fields.Read("additionalShaderVariantCollections", additionalShaderVariantCollections);
   fields.Read("disableDomainReloading", disableDomainReloading);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/AnimationCurve.h"
 #include "kernel/app/AppStore.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ struct AppConfig {
   bool requireInternetConnection = false;
   glm::vec4 transitionColor{0, 0, 0, 0};  // alpha ignored
   glm::vec4 signatureColor{0.08f, 0.4f, 1, 1};
+  engine::AnimationCurve elasticEase;  // the interface's elastic pop-in; set in the asset
   std::string instagramId = "qorvane_games";
   std::vector<std::string> additionalShaderVariantCollections;
   bool disableDomainReloading = true;  // an editor setting; the game never reads it

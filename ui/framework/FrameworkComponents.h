@@ -1,0 +1,3 @@
+#pragma once
+// Registers the panel framework's components for scene and prefab data.
+void RegisterUiFrameworkComponents();
