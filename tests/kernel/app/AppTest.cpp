@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -74,6 +75,31 @@ TEST_F(AppComponent, PublishesItsAssetAtCreation) {
   EXPECT_EQ(App::GetInstagramId(), "tumble");
   EXPECT_FALSE(App::AreAdsEnabled());
   EXPECT_EQ(App::GetDefaultLanguage(), "English");
+}
+
+TEST_F(AppComponent, ShippedElasticEaseOvershootsAndSettles) {
+  engine::Paths::SetAssetDir(ASSET_DIR);
+  EXPECT_TRUE(App::GetUiElasticEase().IsEmpty());  // no curve until the asset is published
+  GameObject::Create("App").AddComponent<App>();
+  const engine::AnimationCurve& ease = App::GetUiElasticEase();
+  ASSERT_FALSE(ease.IsEmpty());
+  EXPECT_FLOAT_EQ(ease.EvaluateFraction(0), 0);
+  EXPECT_FLOAT_EQ(ease.EvaluateFraction(1), 1);
+  float peak = 0;
+  for (int i = 0; i <= 100; ++i) peak = std::max(peak, ease.EvaluateFraction(static_cast<float>(i) / 100));
+  EXPECT_GT(peak, 1.05f);
+  EXPECT_LT(peak, 1.3f);
+  EXPECT_TRUE(log_.Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(AppComponent, DamagedElasticEaseIsLoggedAndTheDefaultsServe) {
+  std::ofstream(dir_ / "config" / "AppConfig.json") << R"({"ads": false, "elasticEase": {"keys": [{"time": "x"}]}})";
+  engine::Log::SetStderrEnabled(false);
+  GameObject::Create("App").AddComponent<App>();
+  engine::Log::SetStderrEnabled(true);
+  EXPECT_TRUE(App::AreAdsEnabled());
+  EXPECT_TRUE(App::GetUiElasticEase().IsEmpty());
+  EXPECT_EQ(log_.Texts(engine::LogLevel::Error).size(), 1u);
 }
 
 TEST_F(AppComponent, DamagedAssetIsLoggedAndTheDefaultsServe) {
