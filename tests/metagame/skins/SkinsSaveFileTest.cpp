@@ -10,8 +10,9 @@
 namespace {
 
 Bytes Str(const std::string& text) {
-  Bytes bytes{static_cast<uint8_t>(text.size())};
-  bytes.insert(bytes.end(), text.begin(), text.end());
+  Bytes bytes;
+  bytes.push_back(static_cast<uint8_t>(text.size()));  // every id here is shorter than 128 bytes
+  for (char c : text) bytes.push_back(static_cast<uint8_t>(c));
   return bytes;
 }
 Bytes Int(int32_t value) {
