@@ -21,6 +21,7 @@
 #include "kernel/input/Input.h"
 #include "kernel/time/GameTime.h"
 #include "progression/levels/LevelManager.h"
+#include "ui/framework/panels/Ui.h"
 
 namespace gameplay {
 
@@ -114,8 +115,8 @@ void BallController::OnFrame() {
 void BallController::RunInputStep() {
   State state = RunState();
   bool counts = state == State::READY_TO_PLAY ? Input::GetMouseButtonDown(0) : Input::GetMouseButton(0);
-  // Touches on the interface and the panel manager's start test join here once those exist.
-  if (!counts) {
+  // The panel manager's start test joins here once that manager exists.
+  if (!counts || Ui::IsPointerOverUIObject()) {
     dragStartPosition = NO_DRAG;
     return;
   }

@@ -1,5 +1,11 @@
 #include "gameplay/ball/BallController.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/gameplay/RunFixture.h"
 
 namespace {
@@ -88,6 +94,28 @@ TEST_F(BallTest, ATouchWithinTheStartDelayDoesNotStart) {
   Pointer(engine::InputEventType::MouseDown, {360, 300});
   EXPECT_EQ(starts_, 1);
   EXPECT_EQ(run_->state, State::PLAYING);
+}
+
+TEST_F(BallTest, ATouchOnTheInterfaceNeitherStartsNorDrags) {
+  engine::UiSystem::Get().SetScreenSizeOverride(glm::vec2(720, 1280));
+  auto& canvas = engine::GameObject::Create("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::CanvasScaler>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  auto& panel = engine::GameObject::Create("LowerPanel", &canvas);
+  auto& rect = engine::RectTransform::Of(panel);
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 0.5f};
+  rect.sizeDelta = {0, 0};
+  panel.AddComponent<engine::Image>();
+  InitLevel(100);
+  RunFrames(40);
+  Pointer(engine::InputEventType::MouseDown, {360, 300});
+  Pointer(engine::InputEventType::MouseUp, {360, 300});
+  EXPECT_EQ(starts_, 0) << "the lower half is covered by the panel";
+  Pointer(engine::InputEventType::MouseDown, {360, 1000});
+  EXPECT_EQ(starts_, 1);
+  engine::UiSystem::Get().SetScreenSizeOverride(std::nullopt);
 }
 
 TEST_F(BallTest, InitPutsTheBallBackAtTheStart) {
