@@ -19,8 +19,11 @@ void LoadingBar::OnFirstFrame() {
   if (canvasGroup_) canvasGroup_->alpha = 0;
   if (fill_) {
     fill_->fillAmount = 0;
+    // Our toolkit has no mask shaped by a filled image, so a bar without a child over its fill
+    // shows the fill itself in the signature colour.
     engine::GameObject* glow = fillObject->Child(0);
-    if (auto* image = glow ? glow->GetComponent<engine::Image>() : nullptr) image->color = App::GetSignatureColor();
+    engine::Image* tinted = glow ? glow->GetComponent<engine::Image>() : fill_.Get();
+    if (tinted) tinted->color = App::GetSignatureColor();
   }
   targetProgress_ = progressChangeStep_ = 0;
 }

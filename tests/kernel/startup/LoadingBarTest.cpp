@@ -48,6 +48,16 @@ TEST_F(LoadingScreen, StartsEmptyAndInvisibleInTheSignatureColour) {
   EXPECT_EQ(glow_->color, App::GetSignatureColor());
 }
 
+TEST_F(LoadingScreen, FillWithoutAChildTakesTheSignatureColourItself) {
+  auto& bar = GameObject::Create("PlainBar");
+  bar.AddComponent<engine::CanvasGroup>();
+  auto& fill = GameObject::Create("Fill", &GameObject::Create("FillParent", &bar)).AddComponent<engine::Image>();
+  bar.AddComponent<LoadingBar>();
+  RunFrames(1);
+  EXPECT_EQ(fill.color, App::GetSignatureColor());
+  EXPECT_NE(fill_->color, App::GetSignatureColor());  // the child over a fill takes it instead
+}
+
 TEST_F(LoadingScreen, FillCoversEachChangeOfProgressInTwoEqualFrames) {
   for (const char* name : {"A", "B", "C", "D"}) queue_->AddToLoadingQueue([] {}, name, false);
   queue_->ProcessLoadingQueue();  // one step of four runs at once
