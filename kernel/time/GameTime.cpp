@@ -1,15 +1,35 @@
 #include "kernel/time/GameTime.h"
 
+#include <SDL2/SDL_keycode.h>
+
 #include <algorithm>
 
 #include "engine/host/Engine.h"
+#include "kernel/console/DebugConsole.h"
+#include "kernel/console/DebugShortcuts.h"
+#include "kernel/loading/ResourceManager.h"
 
 namespace {
+constexpr engine::Key PERIOD = static_cast<engine::Key>(SDLK_PERIOD);
+constexpr engine::Key SLASH = static_cast<engine::Key>(SDLK_SLASH);
+
 engine::Clock& EngineClock() { return engine::Engine::Get().clock(); }
 }  // namespace
 
 float GameTime::DeltaTime() { return std::min(EngineClock().deltaTime(), MAX_DELTA_TIME); }
 float GameTime::UnscaledDeltaTime() { return std::min(EngineClock().unscaledDeltaTime(), MAX_DELTA_TIME); }
+
+void GameTime::OnFirstFrame() {
+  if (ResourceManager* loading = ResourceManager::instance.Get())
+    loading->AddToLoadingQueue(RegisterDebugCommands, std::string(TYPE_NAME), false);
+}
+
+void GameTime::RegisterDebugCommands() {
+  DebugConsole::AddCommand("slowdown", "Halves the timescale", SlowDown, CONSOLE_NAMESPACE);
+  DebugConsole::AddCommand("speedup", "Doubles the timescale", SpeedUp, CONSOLE_NAMESPACE);
+  DebugShortcuts::Add(PERIOD, "slowdown");
+  DebugShortcuts::Add(SLASH, "speedup");
+}
 
 void GameTime::OnFrame() {
   realTime_ += UnscaledDeltaTime();

@@ -1,7 +1,9 @@
 #pragma once
 // The game's clock: frame deltas capped at one fifteenth of a second, so one long frame (a hitch,
 // a return from the background) moves the game by at most that much, and running sums of capped
-// time since start. All state is class-wide; the component only advances the sums each frame.
+// time since start. All state is class-wide; the component advances the sums each frame and, in
+// its loading step, registers the console commands and shortcuts that halve and double the time
+// scale.
 
 #include <cstdint>
 
@@ -12,6 +14,7 @@ class GameTime : public engine::Component {
 
  public:
   static constexpr float MAX_DELTA_TIME = 1.0f / 15.0f;
+  static constexpr const char* CONSOLE_NAMESPACE = "time";
 
   static float DeltaTime();
   static float UnscaledDeltaTime();
@@ -28,9 +31,11 @@ class GameTime : public engine::Component {
   static void ResetForTests();
 
  protected:
+  void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
+  static void RegisterDebugCommands();
   static void UpdateFrameEquivalence();
   static int32_t TakeWholeFrames(float& timer, float delta, float period);
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_keycode.h>
+
+#include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
+#include "kernel/console/DebugConsole.h"
+#include "kernel/console/DebugShortcuts.h"
+#include "kernel/loading/ResourceManager.h"
 #include "kernel/time/GameTime.h"
 #include "tests/support/EngineFixture.h"
 
@@ -71,6 +77,67 @@ TEST_F(GameTimeTest, SlowDownAndSpeedUpHalveAndDoubleTheTimeScale) {
   EXPECT_FLOAT_EQ(engine().clock().timeScale(), 0.25f);
   GameTime::SpeedUp();
   EXPECT_FLOAT_EQ(engine().clock().timeScale(), 0.5f);
+}
+
+// The loading step of a start-up scene's GameTime registers "time.slowdown" and "time.speedup"
+// and binds Period and Slash to them.
+class GameTimeDebugCommands : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    input_ = &engine::InputSystem::Install(engine());
+    auto& managers = GameObject::Create("Managers");
+    loading_ = &managers.AddComponent<ResourceManager>();
+    managers.AddComponent<DebugShortcuts>();
+    managers.AddComponent<GameTime>();
+    RunFrames(1);
+  }
+  void RunLoadingQueue() {
+    loading_->ProcessLoadingQueue();
+    RunFrames(4);
+    ASSERT_TRUE(loading_->IsLoadingDone());
+  }
+  void Press(SDL_Keycode key) {
+    input_->Queue({engine::InputEventType::KeyDown, key, {}});
+    input_->Queue({engine::InputEventType::KeyUp, key, {}});
+    RunFrames(1);
+  }
+  float TimeScale() { return engine().clock().timeScale(); }
+
+  engine::InputSystem* input_ = nullptr;
+  ResourceManager* loading_ = nullptr;
+};
+
+TEST_F(GameTimeDebugCommands, QueuesOneStepUnderItsTypeName) {
+  EXPECT_EQ(loading_->loadingStepCount(), 0);  // counted when processing starts
+  loading_->ProcessLoadingQueue();
+  EXPECT_EQ(loading_->loadingStepCount(), 1);
+  EXPECT_EQ(loading_->loadingStepsFinished(), 1);
+}
+
+TEST_F(GameTimeDebugCommands, ConsoleCommandsHalveAndDoubleTheTimeScaleWithoutBounds) {
+  RunLoadingQueue();
+  DebugConsole::Execute("time.slowdown");
+  DebugConsole::Execute("slowdown");
+  EXPECT_FLOAT_EQ(TimeScale(), 0.25f);
+  DebugConsole::Execute("speedup");
+  EXPECT_FLOAT_EQ(TimeScale(), 0.5f);
+  for (int i = 0; i < 40; ++i) DebugConsole::Execute("time.slowdown");
+  EXPECT_GT(TimeScale(), 0.0f);
+  EXPECT_LT(TimeScale(), 1e-9f);
+}
+
+TEST_F(GameTimeDebugCommands, PeriodSlowsDownAndSlashSpeedsUp) {
+  Press(SDLK_PERIOD);
+  EXPECT_FLOAT_EQ(TimeScale(), 1.0f);  // nothing bound before the loading step
+  RunLoadingQueue();
+  Press(SDLK_PERIOD);
+  EXPECT_FLOAT_EQ(TimeScale(), 0.5f);
+  Press(SDLK_SLASH);
+  Press(SDLK_SLASH);
+  EXPECT_FLOAT_EQ(TimeScale(), 2.0f);
+  EXPECT_FALSE(DebugShortcuts::ActionShortcutExists(static_cast<engine::Key>(SDLK_PERIOD)));
+  EXPECT_TRUE(DebugShortcuts::ConsoleShortcutExists(static_cast<engine::Key>(SDLK_SLASH)));
 }
 
 }  // namespace
