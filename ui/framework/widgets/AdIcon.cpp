@@ -4,9 +4,7 @@
 #include "engine/ui/Image.h"
 #include "kernel/app/App.h"
 
-void AdIcon::OnFirstFrame() {
-  if (App::GetTargetStore() != AppStore::GOOGLE_PLAY) SetIconActive(true);
-}
+void AdIcon::OnFirstFrame() { SetIconActive(App::GetTargetStore() != AppStore::GOOGLE_PLAY); }
 
 void AdIcon::SetIconActive(bool active) {
   if (auto* image = gameObject().GetComponent<engine::Image>()) image->SetEnabled(active);
