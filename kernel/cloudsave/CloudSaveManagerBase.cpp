@@ -1,4 +1,4 @@
-#include "kernel/save/CloudSaveManagerBase.h"
+#include "kernel/cloudsave/CloudSaveManagerBase.h"
 
 #include "kernel/app/Singleton.h"
 

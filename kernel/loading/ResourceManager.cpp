@@ -1,9 +1,11 @@
 #include "kernel/loading/ResourceManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "kernel/app/Singleton.h"
+#include "kernel/cloudsave/CloudSaveManagerBase.h"
 #include "kernel/events/CoreEvents.h"
 #include "kernel/events/EventManager.h"
 
@@ -81,6 +83,7 @@ engine::Routine ResourceManager::WaitUpdateInterval(int frames) {
 }
 
 engine::Routine ResourceManager::RunLoadingQueue() {
+  if (CloudSaveManagerBase* backend = CloudSaveManagerBase::instance.Get()) backend->LoadAll(false);
   loadingStepCount_ = static_cast<int32_t>(loadingQueue_.size());
   loadingStepsFinished_ = 0;
   while (!loadingQueue_.empty()) {
@@ -90,7 +93,24 @@ engine::Routine ResourceManager::RunLoadingQueue() {
       engine::Log::Error("Loop dependecies detected!");
     co_await WaitUpdateInterval(LOADING_QUEUE_UPDATE_INTERVAL_FRAMES);
   }
+  co_await WaitForCloudSave();
   loadingDone_ = true;
+}
+
+namespace {
+engine::Routine RunAndMarkFinished(engine::Routine routine, std::shared_ptr<bool> finished) {
+  co_await std::move(routine);
+  *finished = true;
+}
+}  // namespace
+
+engine::Routine ResourceManager::WaitForCloudSave() {
+  engine::Handle<CloudSaveManagerBase> backend = CloudSaveManagerBase::instance;
+  if (!backend) co_return;
+  // The wait runs on the backend, so it stops with it; a destroyed backend ends the wait.
+  auto finished = std::make_shared<bool>(false);
+  backend->StartRoutine(RunAndMarkFinished(backend->InitialWait(), finished));
+  while (!*finished && backend) co_await engine::NextFrame{};
 }
 
 engine::Routine ResourceManager::RunRuntimeQueue() {

@@ -1,8 +1,9 @@
 #pragma once
 // The loading queue: every manager queues one named initialisation step at its first frame,
 // optionally at high priority or after other named steps; the scene transition runs the queue one
-// step every second frame while the loading screen shows its bar. After start-up a runtime queue
-// runs queued actions the same way.
+// step every second frame while the loading screen shows its bar. A cloud-save backend, when one
+// exists, starts loading as the queue starts and is waited for once it is empty. After start-up a
+// runtime queue runs queued actions the same way.
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,8 @@ class ResourceManager : public engine::Component {
 
  private:
   engine::Routine RunLoadingQueue();
+  // Runs the cloud-save backend's initial wait to its end; nothing without a backend.
+  engine::Routine WaitForCloudSave();
   engine::Routine RunRuntimeQueue();
   std::optional<size_t> FirstEligibleStep() const;
   void RunStep(size_t index);

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "kernel/save/CloudSaveManagerBase.h"
+#include "kernel/cloudsave/CloudSaveManagerBase.h"
 #include "kernel/save/GameSaveManager.h"
 
 namespace Log = engine::Log;

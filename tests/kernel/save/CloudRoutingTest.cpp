@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "kernel/save/CloudSaveManagerBase.h"
+#include "kernel/cloudsave/CloudSaveManagerBase.h"
 #include "tests/kernel/save/SaveFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "kernel/events/MetagameEvents.h"
 #include "kernel/events/ServiceEvents.h"
 #include "kernel/loading/ResourceManager.h"
-#include "kernel/save/CloudSaveManagerBase.h"
+#include "kernel/cloudsave/CloudSaveManagerBase.h"
 #include "metagame/skins/SkinsManager.h"
 #include "tests/kernel/save/SaveFixture.h"
 
