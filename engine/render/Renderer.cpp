@@ -9,6 +9,7 @@
 #include "engine/render/MeshAttributes.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/gl/Framebuffer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/window/Screen.h"
 
@@ -54,6 +55,20 @@ void Renderer::RenderFrame() {
   RenderScene* scene = RenderScene::Current();
   if (!scene) return;
   for (Camera* camera : scene->CamerasInDrawOrder()) RenderCamera(*scene, *camera);
+  gl::Framebuffer::BindDefault();
+}
+
+void Renderer::WarmUpShaders() {
+  gl::Framebuffer target(1, 1);
+  target.Bind();
+  glDisable(GL_DEPTH_TEST);
+  emptyVertexArray_.Bind();
+  for (const gl::ShaderProgram* program : {&surface_, &grayscale_}) {
+    program->Use();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glFinish();
+  gl::VertexArray::Unbind();
   gl::Framebuffer::BindDefault();
 }
 

@@ -34,6 +34,9 @@ class Renderer : public EngineModule {
   // Draws every camera into its target; the window's size comes from `Screen`.
   void RenderFrame();
   const RenderStats& lastFrameStats() const { return stats_; }
+  // Draws one triangle with each of its programs into a 1×1 target, so drivers that finish
+  // compiling on first use do so now (behind a loading screen) rather than in the first game frame.
+  void WarmUpShaders();
 
  private:
   Renderer(gl::ShaderProgram surface, gl::ShaderProgram grayscale);
