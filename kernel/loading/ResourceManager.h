@@ -41,6 +41,8 @@ class ResourceManager : public engine::Component {
 
   int32_t loadingStepCount() const { return loadingStepCount_; }
   int32_t loadingStepsFinished() const { return loadingStepsFinished_; }
+  // The names of the steps still queued, in queue order.
+  const std::vector<std::string>& loadingNames() const { return loadingNames_; }
 
  protected:
   void OnCreate() override;

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/data/FieldReader.h"
 #include "engine/host/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/window/Screen.h"
+#include "kernel/app/App.h"
 #include "kernel/app/GarbageCollection.h"
 #include "kernel/loading/ResourceManager.h"
 #include "kernel/preferences/Preferences.h"
 #include "kernel/scenes/SceneTransitionManager.h"
+#include "kernel/startup/ShaderWarmUp.h"
+
+void StartupManager::ReadFields(engine::FieldReader& fields) {
+  fields.Read("shaderVariantCollection", shaderVariantCollection);
+}
 
 void StartupManager::OnFirstFrame() { StartRoutine(StartUp()); }
 
@@ -29,8 +36,19 @@ void StartupManager::SetUpTweens() {
     engine.AddModule(std::make_unique<engine::TweenManager>(engine, TWEEN_CAPACITY));
 }
 
-void StartupManager::QueueOwnSteps() {
-  if (!ResourceManager::instance) return;
-  ResourceManager::instance->AddToLoadingQueue(SetUpTweens, "Tweens", false);
-  ResourceManager::instance->AddToLoadingQueue(CollectGarbage, "Garbage collection", false);
+void StartupManager::QueueOwnSteps() const {
+  ResourceManager* loading = ResourceManager::instance.Get();
+  if (!loading) return;
+  loading->AddToLoadingQueue(SetUpTweens, "Tweens", false);
+  if (!shaderVariantCollection.empty())
+    loading->AddToLoadingQueue([collection = shaderVariantCollection] { ShaderWarmUp::WarmUpCollection(collection); },
+                               "Default Shader variants", false);
+  if (!App::GetAdditionalShaderVariantCollections().empty())
+    loading->AddToLoadingQueue(
+        [] {
+          for (const std::string& collection : App::GetAdditionalShaderVariantCollections())
+            ShaderWarmUp::WarmUpCollection(collection);
+        },
+        "Additional Shader variants", false);
+  loading->AddToLoadingQueue(CollectGarbage, "Garbage collection", false);
 }

@@ -3,6 +3,8 @@
 // waits for the preferences, sets the frame rate, queues its own loading steps and starts the
 // transition, which runs the loading queue.
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenManager.h"
 
@@ -15,12 +17,17 @@ class StartupManager : public engine::Component {
 
   static bool IsInitialized() { return initialized_; }
 
+  // The default shader-variant collection warmed up while loading; none when empty.
+  std::string shaderVariantCollection;
+
+  void ReadFields(engine::FieldReader& fields) override;
+
  protected:
   void OnFirstFrame() override;
 
  private:
   engine::Routine StartUp();
-  static void QueueOwnSteps();
+  void QueueOwnSteps() const;
   static void SetUpTweens();
 
   static inline bool initialized_ = false;
