@@ -18,6 +18,7 @@
 #include "progression/gems/GemComponents.h"
 #include "progression/levels/LevelComponents.h"
 #include "progression/score/ScoreComponents.h"
+#include "ui/framework/FrameworkComponents.h"
 
 void RegisterComponentTypes() {
   RegisterKernelComponents();
@@ -27,6 +28,7 @@ void RegisterComponentTypes() {
   RegisterConsoleComponents();
   engine::RegisterRenderComponents();
   engine::RegisterUiComponents();
+  RegisterUiFrameworkComponents();
   engine::RegisterPhysicsComponents();
   RegisterInputComponents();
   RegisterSkinsComponents();

@@ -86,7 +86,9 @@ int GameHost::Run() {
   // Installed last, so the console's log window draws over everything else.
   if (window_)
     consoleOverlay_ = &engine_->AddModule(std::make_unique<ConsoleOverlay>(*engine_, window_->sdlWindow()));
-  if (!engine_->scenes().LoadScene(STARTUP_SCENE)) return 1;
+  // A developer scene of widgets opens in place of the game.
+  const std::string firstScene = options_.gallery ? *options_.gallery : STARTUP_SCENE;
+  if (!engine_->scenes().LoadScene(firstScene)) return 1;
   RunLoop();
   return WriteScreenshot() ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "ui/framework/animation/LightEffect.h"
 #include "ui/framework/animation/RotatingUiElement.h"
 #include "ui/framework/animation/ToggleButton.h"
+#include "ui/framework/gallery/WidgetGallery.h"
 #include "ui/framework/graphics/ImagePpuModifier.h"
 #include "ui/framework/graphics/RoundedImage.h"
 #include "ui/framework/graphics/RoundedOutline.h"
@@ -39,4 +40,5 @@ void RegisterUiFrameworkComponents() {
   ComponentRegistry::Register<RoundedOutline>();
   ComponentRegistry::Register<TiledTextureRawImage>();
   ComponentRegistry::Register<UiOutline>();
+  ComponentRegistry::Register<WidgetGallery>();
 }
