@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -55,7 +56,8 @@ class AppComponent : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / "app-config-test";
+    // One folder per test process: CTest runs the cases in parallel.
+    dir_ = std::filesystem::temp_directory_path() / ("app-config-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "config");
     engine::Paths::SetAssetDir(dir_);
   }
