@@ -39,5 +39,16 @@ double ClockValue(WaitKind kind) {
   }
 }
 
+void StashCondition(std::function<bool()> condition) { RoutineScheduler::current->stashedCondition = std::move(condition); }
+
+bool StashedConditionHolds() {
+  auto& condition = RoutineScheduler::current->stashedCondition;
+  if (!condition()) return false;
+  condition = nullptr;
+  return true;
+}
+
+std::function<bool()> TakeStashedCondition() { return std::move(RoutineScheduler::current->stashedCondition); }
+
 }  // namespace detail
 }  // namespace engine

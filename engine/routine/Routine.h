@@ -70,6 +70,10 @@ class Routine {
 namespace detail {
 void SetWait(Routine::Handle routine, WaitCondition wait);
 double ClockValue(WaitKind kind);
+void StashCondition(std::function<bool()> condition);
+// True (and the condition dropped) when it already holds, so no wait is needed.
+bool StashedConditionHolds();
+std::function<bool()> TakeStashedCondition();
 }  // namespace detail
 
 struct NextFrame {
@@ -107,10 +111,17 @@ using WaitUnscaledSeconds = WaitFor<WaitKind::UnscaledTime>;
 using WaitRealSeconds = WaitFor<WaitKind::RealTime>;
 
 // Checked once per frame, after the per-frame callbacks.
+// GCC 12 destroys the temporaries of a co_await expression twice. So this awaiter owns nothing
+// (its condition waits with the routine being resumed until the wait begins), and a condition
+// that captures anything with a destructor must be a named local, not a lambda written inline:
+//   auto loaded = [state] { return state->done; };
+//   co_await WaitUntil{loaded};
 struct WaitUntil {
-  std::function<bool()> condition;
-  bool await_ready() const { return condition(); }
-  void await_suspend(Routine::Handle h) const { detail::SetWait(h, {WaitKind::Until, 0, condition}); }
+  explicit WaitUntil(std::function<bool()> condition) { detail::StashCondition(std::move(condition)); }
+  bool await_ready() const { return detail::StashedConditionHolds(); }
+  void await_suspend(Routine::Handle h) const {
+    detail::SetWait(h, {WaitKind::Until, 0, detail::TakeStashedCondition()});
+  }
   void await_resume() const noexcept {}
 };
 

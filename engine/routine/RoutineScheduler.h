@@ -2,6 +2,7 @@
 // Keeps the running routines and resumes them at the engine's phases of a frame. Each routine
 // belongs to a component; it ends with the component or when its object is deactivated.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ class RoutineScheduler {
   // The routine being resumed right now (its nested routines are pushed onto it).
   static RoutineScheduler* current;
   void PushNested(Routine::Handle inner);
+  // The condition of a WaitUntil between its creation and the start of its wait.
+  std::function<bool()> stashedCondition;
 
  private:
   struct Record {

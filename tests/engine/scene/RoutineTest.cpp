@@ -130,3 +130,26 @@ TEST_F(Routines, StoppingItselfOrThrowingEndsOnlyThatRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine WaitOnSharedState(std::shared_ptr<int> flag, bool& done) {
+  auto raised = [flag] { return *flag > 0; };  // named: see WaitUntil
+  co_await WaitUntil{raised};
+  done = true;
+}
+
+TEST_F(Routines, AConditionMayHoldSharedState) {
+  auto& host = GameObject::Create("o").AddComponent<Host>();
+  auto flag = std::make_shared<int>(0);
+  bool done = false;
+  host.StartRoutine(WaitOnSharedState(flag, done));
+  RunFrames(2);
+  EXPECT_FALSE(done);
+  *flag = 1;
+  RunFrames(1);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(flag.use_count(), 1) << "the routine's copies are gone";
+}
+
+}  // namespace
