@@ -65,10 +65,11 @@ void BallController::OnCreate() {
 void BallController::OnFirstFrame() {
   EventManager& bus = *EventManager::instance;
   bus.AddListener<Events::Core::Init>(this, [this] { OnInit(); });
+  bus.AddListener<Events::Progression::Start>(this, [this] { OnStart(); });
+  bus.AddListener<Events::Progression::Win>(this, [this] { OnPassed(); });
   bus.AddListener<Events::Progression::Fail>(this, [this] { OnFailed(); });
   bus.AddListener<Events::Progression::Revive>(this, [this] { OnRevive(); });
   bus.AddListener<Events::Progression::SkipLevel>(this, [this] { OnSkipLevel(); });
-  // Trail, fever and win effects are particle systems, which the renderer does not draw yet.
   OnInit();
 }
 
@@ -241,15 +242,6 @@ void BallController::SetModelRenderersEnabled(bool enabled) {
     renderer->SetEnabled(enabled);
 }
 
-void BallController::OnSkinReset() {
-  // A new skin arrives whole: its shattered pieces wait for a fail.
-  engine::GameObject* skin = CurrentSkin();
-  if (!skin) return;
-  if (engine::GameObject* dead = skin->Find("Dead")) dead->SetActive(false);
-  if (engine::GameObject* model = skin->Find("Model")) model->SetActive(true);
-  SetModelRenderersEnabled(RunState() != State::FAILED);
-}
-
 void BallController::OnFailed() {
   if (!rigidBody) return;
   glm::vec3 velocity = rigidBody->velocity();
@@ -269,12 +261,15 @@ void BallController::OnFailed() {
   rigidBody->SetAngularVelocity(glm::vec3(0));
   rigidBody->SetDetectCollisions(false);
   SetModelRenderersEnabled(false);
+  PlayDeathParticles();
 }
 
 void BallController::OnRevive() {
   SetModelRenderersEnabled(true);
   if (rigidBody) rigidBody->SetDetectCollisions(true);
   ResetDrag();
+  if (deathParticles) deathParticles->SetActive(false);
+  ResetEffects();
 }
 
 void BallController::OnSkipLevel() {

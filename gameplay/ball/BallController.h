@@ -2,7 +2,7 @@
 // The player's piece. It rolls forward along the track on its own at the level's base speed; a
 // drag adds a sideways and forward velocity that brakes hard while the finger rests and glides out
 // after release. It stays between the side limits, never falls back to the camera, scores a point
-// every 1.5 units, shatters on a fail and is whole again on a revive.
+// every 1.5 units, shows trail and fever effects, shatters on a fail and is whole again on a revive.
 //
 // The per-frame input step and the physics step meet only in `dragQueue` and `dragDampenTimer`:
 // the movements of several frames are all applied at the next physics step.
@@ -19,6 +19,7 @@ namespace engine {
 class Rigidbody;
 class SphereCollider;
 class GameObject;
+class ParticleSystem;
 }  // namespace engine
 
 namespace gameplay {
@@ -52,7 +53,7 @@ class BallController : public engine::Component {
   static glm::vec3 GetBaseSpeed();
   static glm::vec3 BaseSpeedFor(int playthroughIndex, bool bonusLevel);
 
-  // Takes the model and the shattered pieces of a freshly placed skin.
+  // Takes the model, the shattered pieces and the effects of a freshly placed skin.
   void OnSkinReset();
   // The velocity the player's drags add.
   const glm::vec3& GetDragVelocity() const { return dragVelocity; }
@@ -65,10 +66,24 @@ class BallController : public engine::Component {
   float startDelayTimer = 0;
   float dragDampenTimer = 0;
   glm::vec3 baseSpeed = BASE_SPEED;
+  engine::Handle<engine::GameObject> deathParticles;
   float lastAddScoreDistance = 0;
+  // The skin's own rates, restored whenever fever mode hands an effect back.
+  float initialTrailLineParticleEmissionRate = 0;       // over distance
+  float initialFeverFireParticleEmissionRate = 0;       // over distance
+  float initialTrailParticlesEmissionRate = 0;          // over distance
+  float initialFeverTrailParticlesEmissionRate = 0;     // over distance
+  float initialAuraParticlesEmissionRate = 0;           // over time
   bool feverModeActive = false;
+  engine::Handle<engine::ParticleSystem> trailLine;
+  engine::Handle<engine::ParticleSystem> feverFire;
+  engine::Handle<engine::ParticleSystem> trailParticles;
+  engine::Handle<engine::ParticleSystem> feverTrailParticles;
+  engine::Handle<engine::ParticleSystem> auraParticles;
   engine::Handle<engine::SphereCollider> gemGravitySphereCollider;
   engine::Handle<engine::SphereCollider> keyGravitySphereCollider;
+  engine::Handle<engine::GameObject> feverShockwave;
+  engine::Handle<engine::GameObject> effects;
   engine::Handle<engine::GameObject> physics;
 
  protected:
@@ -79,6 +94,8 @@ class BallController : public engine::Component {
 
  private:
   void OnInit();
+  void OnStart();
+  void OnPassed();
   void OnFailed();
   void OnRevive();
   void OnSkipLevel();
@@ -94,6 +111,11 @@ class BallController : public engine::Component {
   void SetGravityRadii(bool fever);
   void SetModelRenderersEnabled(bool enabled);
   engine::GameObject* CurrentSkin() const;
+  // Effects (BallEffects.cpp).
+  void FindEffects(engine::GameObject& skinEffects);
+  void HideOneShotEffects();
+  void ResetEffects();
+  void PlayDeathParticles();
 
   // A placement from outside the physics step (a skip), taken as the start of the next move.
   std::optional<glm::vec3> placedPosition_;
