@@ -17,6 +17,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiComponents.h"
 #include "gameplay/level/LevelStream.h"
 #include "gameplay/obstacles/ObstacleComponents.h"
 #include "gameplay/pool/LevelPoolComponents.h"
@@ -114,6 +115,7 @@ class RunScene {
   static void RegisterTypes() {
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
     ReusableObject::RegisterType<ReusableObject>();
     gameplay::RegisterObstacleComponents();
     gameplay::RegisterTriggerComponents();
