@@ -18,13 +18,15 @@ void BoxCollider::ReadFields(FieldReader& fields) {
   fields.Read("size", size_);
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const glm::vec3& scale) const {
+ShapePtr BoxCollider::BuildShape(const glm::vec3& scale) const {
   glm::vec3 half = glm::abs(size_ * scale) * 0.5f;
-  auto box = std::make_unique<btBoxShape>(ToBullet(half));
-  // Bullet shrinks a box by its margin; a thin box must keep a margin below its half thickness.
-  float thinnest = glm::min(half.x, glm::min(half.y, half.z));
-  if (thinnest < box->getMargin()) box->setMargin(thinnest * 0.5f);
-  return box;
+  return SharedShapes::Get(ShapeKey(ShapeKey::Kind::Box).Add(&half.x, 3), [&] {
+    auto box = std::make_unique<btBoxShape>(ToBullet(half));
+    // Bullet shrinks a box by its margin; a thin box must keep a margin below its half thickness.
+    float thinnest = glm::min(half.x, glm::min(half.y, half.z));
+    if (thinnest < box->getMargin()) box->setMargin(thinnest * 0.5f);
+    return box;
+  });
 }
 
 }  // namespace engine

@@ -31,19 +31,22 @@ void CapsuleCollider::ReadFields(FieldReader& fields) {
   if (fields.Read("direction", direction)) direction_ = static_cast<CapsuleDirection>(std::clamp(direction, 0, 2));
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const glm::vec3& scale) const {
+ShapePtr CapsuleCollider::BuildShape(const glm::vec3& scale) const {
   glm::vec3 s = glm::abs(scale);
   int axis = static_cast<int>(direction_);
   float axial = s[axis];
   float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
   float radius = std::max(0.0f, radius_) * across;
   float cylinder = std::max(0.0f, height_ * axial - 2 * radius);
-  switch (direction_) {
-    case CapsuleDirection::X: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-    case CapsuleDirection::Z: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-    case CapsuleDirection::Y: break;
-  }
-  return std::make_unique<btCapsuleShape>(radius, cylinder);
+  ShapeKey key = ShapeKey(ShapeKey::Kind::Capsule).Add(static_cast<float>(axis)).Add(radius).Add(cylinder);
+  return SharedShapes::Get(std::move(key), [&]() -> std::unique_ptr<btCollisionShape> {
+    switch (direction_) {
+      case CapsuleDirection::X: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+      case CapsuleDirection::Z: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+      case CapsuleDirection::Y: break;
+    }
+    return std::make_unique<btCapsuleShape>(radius, cylinder);
+  });
 }
 
 }  // namespace engine

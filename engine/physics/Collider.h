@@ -7,13 +7,15 @@
 // so a body can carry triggers and solid shapes side by side; it still reports that body as
 // `attachedRigidbody`. Which body a collider belongs to is settled when it or a body is enabled.
 //
-// Shapes are built at the transform's world scale and rebuilt when that scale changes.
+// Shapes are built at the transform's world scale and rebuilt when that scale changes. Colliders of
+// the same form share one Bullet shape (SharedShapes.h), except triangle meshes.
 
 #include <cstdint>
 #include <memory>
 
 #include <glm/glm.hpp>
 
+#include "engine/physics/SharedShapes.h"
 #include "engine/scene/Component.h"
 
 class btCollisionObject;
@@ -43,7 +45,7 @@ class Collider : public Component {
   Collider();
 
   // The shape at the given world scale, centred on the collider's origin (center not applied).
-  virtual std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale) const = 0;
+  virtual ShapePtr BuildShape(const glm::vec3& scale) const = 0;
   // The built shape no longer matches the collider's parameters.
   void MarkShapeDirty();
 
@@ -59,7 +61,7 @@ class Collider : public Component {
   // State kept by the world while the collider is registered.
   PhysicsWorld* world_ = nullptr;
   Rigidbody* attachedBody_ = nullptr;
-  std::unique_ptr<btCollisionShape> shape_;
+  ShapePtr shape_;
   glm::vec3 shapeScale_{0};
   bool shapeDirty_ = true;
   std::unique_ptr<btCollisionObject> object_;  // only when not part of a body's shape

@@ -45,6 +45,20 @@ class TriangleMeshShape final : private TriangleMeshStorage, public btBvhTriangl
       : TriangleMeshStorage(positions, indices, scale), btBvhTriangleMeshShape(&array, true) {}
 };
 
+// A hull at one scale: the shared unscaled hull's corners scaled (the hull of scaled points is the
+// scaled hull), so each distinct mesh is reduced to its hull only once. Keeps that hull alive.
+class ScaledHullShape final : public btConvexHullShape {
+ public:
+  ScaledHullShape(ShapePtr unscaled, const glm::vec3& scale) : unscaled_(std::move(unscaled)) {
+    const auto& corners = static_cast<const btConvexHullShape&>(*unscaled_);
+    for (int i = 0; i < corners.getNumPoints(); ++i) addPoint(corners.getUnscaledPoints()[i] * ToBullet(scale), false);
+    recalcLocalAabb();
+  }
+
+ private:
+  ShapePtr unscaled_;
+};
+
 }  // namespace
 
 void MeshCollider::SetMesh(std::span<const glm::vec3> positions, std::span<const uint32_t> indices) {
@@ -80,22 +94,29 @@ bool MeshCollider::UsesHull() const {
   return true;
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const glm::vec3& scale) const {
-  if (positions_.empty()) return std::make_unique<btEmptyShape>();
+ShapePtr MeshCollider::BuildShape(const glm::vec3& scale) const {
+  if (positions_.empty()) return ShapePtr(std::make_unique<btEmptyShape>());
   if (UsesHull() || indices_.empty()) return BuildHull(scale);
   return BuildTriangleMesh(scale);
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(const glm::vec3& scale) const {
-  auto hull = std::make_unique<btConvexHullShape>();
-  for (const glm::vec3& p : positions_) hull->addPoint(ToBullet(p * scale), false);
-  hull->recalcLocalAabb();
-  hull->optimizeConvexHull();
-  return hull;
+ShapePtr MeshCollider::BuildHull(const glm::vec3& scale) const {
+  ShapeKey unscaledKey(ShapeKey::Kind::Hull);
+  for (const glm::vec3& p : positions_) unscaledKey.Add(&p.x, 3);
+  ShapeKey scaledKey = ShapeKey(ShapeKey::Kind::ScaledHull).Add(&scale.x, 3).Append(unscaledKey);
+  return SharedShapes::Get(std::move(scaledKey), [&] {
+    ShapePtr unscaled = SharedShapes::Get(std::move(unscaledKey), [&] {
+      auto hull = std::make_unique<btConvexHullShape>();
+      for (const glm::vec3& p : positions_) hull->addPoint(ToBullet(p), false);
+      hull->optimizeConvexHull();
+      return hull;
+    });
+    return std::make_unique<ScaledHullShape>(std::move(unscaled), scale);
+  });
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::BuildTriangleMesh(const glm::vec3& scale) const {
-  return std::make_unique<TriangleMeshShape>(positions_, indices_, scale);
+ShapePtr MeshCollider::BuildTriangleMesh(const glm::vec3& scale) const {
+  return ShapePtr(std::make_unique<TriangleMeshShape>(positions_, indices_, scale));
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // mesh itself. Bullet moves no concave shape as a dynamic body, so a non-convex mesh on a
 // non-kinematic body is used as its convex hull, with a warning.
 //
-// The data is copied; the renderer's mesh hands over its positions and triangle indices.
+// The data is copied; the renderer's mesh hands over its positions and triangle indices. Hulls of
+// equal points at an equal scale are one shared shape; each triangle mesh has its own.
 
 #include <span>
 #include <vector>
@@ -24,11 +25,11 @@ class MeshCollider final : public Collider {
   void ReadFields(FieldReader& fields) override;
 
  protected:
-  std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale) const override;
+  ShapePtr BuildShape(const glm::vec3& scale) const override;
 
  private:
-  std::unique_ptr<btCollisionShape> BuildHull(const glm::vec3& scale) const;
-  std::unique_ptr<btCollisionShape> BuildTriangleMesh(const glm::vec3& scale) const;
+  ShapePtr BuildHull(const glm::vec3& scale) const;
+  ShapePtr BuildTriangleMesh(const glm::vec3& scale) const;
   bool UsesHull() const;
 
   std::vector<glm::vec3> positions_;

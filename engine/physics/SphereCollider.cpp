@@ -20,9 +20,11 @@ void SphereCollider::ReadFields(FieldReader& fields) {
   fields.Read("radius", radius_);
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const glm::vec3& scale) const {
+ShapePtr SphereCollider::BuildShape(const glm::vec3& scale) const {
   glm::vec3 s = glm::abs(scale);
-  return std::make_unique<btSphereShape>(std::max(0.0f, radius_) * std::max({s.x, s.y, s.z}));
+  float radius = std::max(0.0f, radius_) * std::max({s.x, s.y, s.z});
+  return SharedShapes::Get(ShapeKey(ShapeKey::Kind::Sphere).Add(radius),
+                           [&] { return std::make_unique<btSphereShape>(radius); });
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class SphereCollider final : public Collider {
   void ReadFields(FieldReader& fields) override;
 
  protected:
-  std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale) const override;
+  ShapePtr BuildShape(const glm::vec3& scale) const override;
 
  private:
   float radius_ = 0.5f;
