@@ -24,11 +24,6 @@ void EraseOnce(std::vector<T*>& list, T* item) {
   if (found != list.end()) list.erase(found);
 }
 
-template <class T>
-void PushOnce(std::vector<T*>& list, T* item) {
-  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-}
-
 // Bullet's world, with its speculative contacts marked so the tracker can ignore them.
 class TrackedDynamicsWorld final : public btDiscreteDynamicsWorld {
  public:

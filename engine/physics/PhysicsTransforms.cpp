@@ -63,7 +63,7 @@ void PhysicsWorld::PushBody(Rigidbody& body) {
     body.shownSettled_ = false;
     body.Activate();
     for (Collider* collider : body.colliders_)
-      if (ScaleChanged(*collider, collider->shapeScale_)) PushOnce(pendingBodies_, &body);
+      if (ScaleChanged(*collider, collider->shapeScale_)) pendingBodies_.Push(&body);
     bullet_->world.updateSingleAabb(&rigid);
   }
   PushBodyChildren(body);
@@ -93,7 +93,7 @@ void PhysicsWorld::PushBodyChildren(Rigidbody& body) {
     if (version == collider.syncedVersion_) continue;
     collider.syncedVersion_ = version;
     if (ScaleChanged(collider, collider.shapeScale_)) {
-      PushOnce(pendingBodies_, &body);
+      pendingBodies_.Push(&body);
       continue;
     }
     ObjectPose pose = ColliderPose(collider);

@@ -158,10 +158,10 @@ void PhysicsWorld::Bind(Collider& collider) {
   collider.attachedBody_ = body;
   if (body && !collider.isTrigger()) {
     body->colliders_.push_back(&collider);
-    PushOnce(pendingBodies_, body);
+    pendingBodies_.Push(body);
   } else {
     standalone_.push_back(&collider);
-    PushOnce(pendingColliders_, &collider);
+    pendingColliders_.Push(&collider);
   }
 }
 
@@ -169,14 +169,14 @@ void PhysicsWorld::Unbind(Collider& collider) {
   if (std::find(standalone_.begin(), standalone_.end(), &collider) != standalone_.end()) {
     RemoveStandalone(collider);
     EraseOnce(standalone_, &collider);
-    EraseOnce(pendingColliders_, &collider);
+    pendingColliders_.Erase(&collider);
   } else if (Rigidbody* body = collider.attachedBody_) {
     // The body's shape still points at this collider's shape: take it out of Bullet at once.
     RemoveBodyObject(*body);
     body->body_->setCollisionShape(body->emptyShape_.get());
     body->compound_.reset();
     EraseOnce(body->colliders_, &collider);
-    PushOnce(pendingBodies_, body);
+    pendingBodies_.Push(body);
   }
   collider.attachedBody_ = nullptr;
   contacts_.Forget(collider);
@@ -202,8 +202,8 @@ void PhysicsWorld::RebindCollider(Collider& collider) {
 
 void PhysicsWorld::ColliderShapeChanged(Collider& collider) {
   collider.shapeDirty_ = true;
-  if (collider.attachedBody_ && !collider.isTrigger()) PushOnce(pendingBodies_, collider.attachedBody_);
-  else PushOnce(pendingColliders_, &collider);
+  if (collider.attachedBody_ && !collider.isTrigger()) pendingBodies_.Push(collider.attachedBody_);
+  else pendingColliders_.Push(&collider);
 }
 
 void PhysicsWorld::ColliderPoseChanged(Collider& collider) { ColliderShapeChanged(collider); }
@@ -215,7 +215,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   if (body.sleepThreshold_ < 0) body.sleepThreshold_ = settings_.defaultSleepThreshold;
   body.ApplyAll();
   bodies_.push_back(&body);
-  PushOnce(pendingBodies_, &body);
+  pendingBodies_.Push(&body);
   RebindSubtree(body);
   solverIterationsDirty_ = true;
 }
@@ -236,7 +236,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     if (collider->attachedBody_ == &body) attached.push_back(collider);
   for (Collider* collider : attached) RebindCollider(*collider);
   body.colliders_.clear();
-  EraseOnce(pendingBodies_, &body);  // last: unbinding its colliders queued it again
+  pendingBodies_.Erase(&body);  // last: unbinding its colliders queued it again
   solverIterationsDirty_ = true;
 }
 
@@ -244,7 +244,7 @@ void PhysicsWorld::BodyKindChanged(Rigidbody& body) {
   body.ApplyAll();
   for (Collider* collider : body.colliders_) collider->shapeDirty_ = true;  // a mesh may change form
   RemoveBodyObject(body);
-  PushOnce(pendingBodies_, &body);
+  pendingBodies_.Push(&body);
 }
 
 void PhysicsWorld::BodyFilterChanged(Rigidbody& body) { body.syncedLayer_ = -1; }
@@ -253,8 +253,8 @@ void PhysicsWorld::BodyFilterChanged(Rigidbody& body) { body.syncedLayer_ = -1; 
 
 void PhysicsWorld::ApplyPendingChanges() {
   while (!pendingBodies_.empty() || !pendingColliders_.empty()) {
-    for (Rigidbody* body : std::exchange(pendingBodies_, {})) BuildBody(*body);
-    for (Collider* collider : std::exchange(pendingColliders_, {})) BuildStandalone(*collider);
+    for (Rigidbody* body : pendingBodies_.Take()) BuildBody(*body);
+    for (Collider* collider : pendingColliders_.Take()) BuildStandalone(*collider);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/host/Engine.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/PendingQueue.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -131,8 +132,8 @@ class PhysicsWorld final : public EngineModule {
   std::vector<Collider*> colliders_;
   std::vector<Collider*> standalone_;  // colliders with their own Bullet object
   std::vector<Rigidbody*> bodies_;
-  std::vector<Collider*> pendingColliders_;
-  std::vector<Rigidbody*> pendingBodies_;
+  PendingQueue<Collider> pendingColliders_;
+  PendingQueue<Rigidbody> pendingBodies_;
   bool solverIterationsDirty_ = true;
   int stepHook_ = 0;
   int inputHook_ = 0;
