@@ -43,6 +43,15 @@ void DebugConsole::OnFirstFrame() {
       "DebugConsole", false);
 }
 
+namespace {
+std::function<void()>& InterfaceToggle() {
+  static std::function<void()> toggle;
+  return toggle;
+}
+}  // namespace
+
+void DebugConsole::SetInterfaceToggle(std::function<void()> toggle) { InterfaceToggle() = std::move(toggle); }
+
 void DebugConsole::Initialize() {
   CreateLogWindow();
   AddCommand("reset", "Resets the scene", [] {
@@ -50,6 +59,12 @@ void DebugConsole::Initialize() {
     SceneTransitionManager* transitions = SceneTransitionManager::instance.Get();
     if (transitions && transitions->sceneLoadProgress == 1) transitions->RestartGameScene();
   });
+  AddCommand(
+      "toggleui", "Toggles UI visibility",
+      [] {
+        if (InterfaceToggle()) InterfaceToggle()();
+      },
+      "ui");
 }
 
 void DebugConsole::CreateLogWindow() {

@@ -4,6 +4,7 @@
 // namespace (""), which therefore comes first. The component, on a kept start-up object, makes the
 // log window and registers the console's own scene commands.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class DebugConsole final : public engine::Component {
   // The log window exists and is open.
   static bool IsVisible();
   static ConsoleCommandRegistry& Registry();
+  // What "toggleui" does: the panel framework sits above the kernel, so it hands this in.
+  static void SetInterfaceToggle(std::function<void()> toggle);
 
   // The prefab of the log window, an asset path such as "prefabs/Console.json".
   std::string consoleTemplate;
@@ -43,7 +46,7 @@ class DebugConsole final : public engine::Component {
   void OnFirstFrame() override;
 
  private:
-  // The loading step: the log window and the console's scene command "reset".
+  // The loading step: the log window and the console's scene commands "reset" and "toggleui".
   void Initialize();
   void CreateLogWindow();
 };

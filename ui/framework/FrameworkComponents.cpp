@@ -1,6 +1,7 @@
 #include "ui/framework/FrameworkComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "kernel/console/DebugConsole.h"
 #include "ui/framework/animation/AnimatedUiElement.h"
 #include "ui/framework/animation/HeartbeatAnimation.h"
 #include "ui/framework/animation/LightEffect.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/graphics/TiledTextureRawImage.h"
 #include "ui/framework/graphics/UiOutline.h"
 #include "ui/framework/panels/FrameworkPanels.h"
+#include "ui/framework/panels/UiManagerBase.h"
 #include "ui/framework/safearea/SafeAreaIndicator.h"
 #include "ui/framework/safearea/SafeAreaUiElement.h"
 #include "ui/framework/widgets/AdIcon.h"
@@ -21,6 +23,7 @@
 #include "ui/framework/widgets/LoadingUi.h"
 
 void RegisterUiFrameworkComponents() {
+  DebugConsole::SetInterfaceToggle(UiManagerBase::ToggleUiCameras);
   using engine::ComponentRegistry;
   ComponentRegistry::Register<Flash>();
   ComponentRegistry::Register<WaitOverlay>();

@@ -85,6 +85,18 @@ TEST_F(DebugConsoleStartup, ResetRestartsTheGameSceneOnlyOnceItHasLoaded) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(DebugConsoleStartup, ToggleUiRunsTheInterfaceToggleItWasHanded) {
+  int toggles = 0;
+  DebugConsole::SetInterfaceToggle([&] { ++toggles; });
+  RunLoadingQueue();
+  DebugConsole::Execute("ui.toggleui");
+  DebugConsole::Execute("toggleui");
+  EXPECT_EQ(toggles, 2);
+  DebugConsole::SetInterfaceToggle({});
+  DebugConsole::Execute("toggleui");
+  EXPECT_EQ(toggles, 2) << "without a panel framework the command does nothing";
+}
+
 class ConsoleLogWindowTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "tests/ui/framework/PanelFixture.h"
 #include "ui/framework/panels/FrameworkPanels.h"
 #include "ui/framework/panels/Ui.h"
@@ -28,6 +29,15 @@ class PanelManager : public PanelFixture {
     return names;
   }
 };
+
+TEST_F(PanelManager, ToggleUiCamerasSwitchesTheInterfaceCameraOffAndOn) {
+  auto& camera = engine::GameObject::Create("UICamera").AddComponent<engine::Camera>();
+  canvas().worldCamera = &camera;
+  UiManagerBase::ToggleUiCameras();
+  EXPECT_FALSE(camera.enabled());
+  UiManagerBase::ToggleUiCameras();
+  EXPECT_TRUE(camera.enabled());
+}
 
 TEST_F(PanelManager, InitHidesEveryPanelAndStartsAnEmptyStack) {
   EXPECT_FALSE(Panel("Menu").gameObject().activeSelf());

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/host/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -165,6 +169,15 @@ bool UiManagerBase::HandleBackButtonPress() {
 }
 
 engine::Camera* UiManagerBase::GetUiCamera() const { return canvas ? canvas->worldCamera.Get() : nullptr; }
+
+void UiManagerBase::ToggleUiCameras() {
+  std::vector<UiManagerBase*> managers;
+  for (engine::Scene* scene : engine::Engine::Get().scenes().LoadedScenes())
+    for (const auto& root : scene->roots())
+      for (UiManagerBase* manager : root->GetComponentsInChildren<UiManagerBase>()) managers.push_back(manager);
+  for (UiManagerBase* manager : managers)
+    if (engine::Camera* camera = manager->GetUiCamera()) camera->SetEnabled(!camera->enabled());
+}
 
 void UiManagerBase::RegisterOperation(std::string name, Operation operation) {
   operations_[std::move(name)] = std::move(operation);

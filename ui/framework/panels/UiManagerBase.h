@@ -60,6 +60,8 @@ class UiManagerBase : public engine::Component {
 
   // The framework's part of the test whether the first touch may start the run.
   static bool CanStartGame();
+  // Switches the interface camera of every active panel manager on when off and off when on.
+  static void ToggleUiCameras();
   // Makes every direct child of the canvas that carries a panel invisible; the panels are not told.
   static void HideEverything(engine::Canvas& canvas);
 
