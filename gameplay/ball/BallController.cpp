@@ -17,6 +17,7 @@
 #include "gameplay/track/EnvironmentController.h"
 #include "kernel/events/CoreEvents.h"
 #include "kernel/events/EventManager.h"
+#include "kernel/events/GameEvents.h"
 #include "kernel/events/ProgressionEvents.h"
 #include "kernel/input/Input.h"
 #include "kernel/time/GameTime.h"
@@ -70,6 +71,7 @@ void BallController::OnFirstFrame() {
   bus.AddListener<Events::Progression::Fail>(this, [this] { OnFailed(); });
   bus.AddListener<Events::Progression::Revive>(this, [this] { OnRevive(); });
   bus.AddListener<Events::Progression::SkipLevel>(this, [this] { OnSkipLevel(); });
+  bus.AddListener<Events::Game::VerbalRewardGiven>(this, [this] { OnVerbalRewardGiven(); });
   OnInit();
 }
 

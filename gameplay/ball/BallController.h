@@ -116,6 +116,10 @@ class BallController : public engine::Component {
   void HideOneShotEffects();
   void ResetEffects();
   void PlayDeathParticles();
+  // Fever praise (BallFeverShockwave.cpp).
+  void OnVerbalRewardGiven();
+  void PlayFeverShockwave();
+  void PushNearbyObstacles();
 
   // A placement from outside the physics step (a skip), taken as the start of the next move.
   std::optional<glm::vec3> placedPosition_;
