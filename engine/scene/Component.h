@@ -9,9 +9,13 @@
 //   OnDestroy     once, when destroyed (only if OnCreate ran)
 // Among components, every callback runs in the order of their OnCreate: the order of the scene
 // layout (depth first, components as listed) and of creation at run time.
+// OnPhysicsStep, OnFrame and OnLateFrame are called only on components whose type overrides them
+// (told by COMPONENT_TYPE), so the thousands of quiet components of a level cost nothing per frame.
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Handle.h"
@@ -21,6 +25,13 @@ namespace engine {
 class GameObject;
 class Transform;
 class FieldReader;
+
+// The per-step callbacks a component's type overrides.
+struct StepCallbacks {
+  bool physicsStep = true;
+  bool frame = true;
+  bool lateFrame = true;
+};
 
 class Component : public Object {
  public:
@@ -44,6 +55,9 @@ class Component : public Object {
 
   // Fields set in scene and prefab data; a missing key keeps the default.
   virtual void ReadFields(FieldReader& /*fields*/) {}
+
+  // All of them unless COMPONENT_TYPE tells otherwise.
+  virtual StepCallbacks UsedStepCallbacks() const { return {}; }
 
  protected:
   Component() = default;
@@ -71,8 +85,32 @@ class Component : public Object {
 
 }  // namespace engine
 
-// Declares the type name under which a component is registered and shown.
-#define COMPONENT_TYPE(Name)                              \
- public:                                                  \
-  static constexpr std::string_view TYPE_NAME = #Name;    \
-  std::string_view TypeName() const override { return TYPE_NAME; }
+// Declares the type name under which a component is registered and shown, and which per-step
+// callbacks the type overrides. A callback the type cannot name (private in a base) counts as used,
+// and so does every callback of a subclass that has no COMPONENT_TYPE of its own.
+#define COMPONENT_TYPE(Name)                                                                         \
+ public:                                                                                             \
+  static constexpr std::string_view TYPE_NAME = #Name;                                               \
+  std::string_view TypeName() const override { return TYPE_NAME; }                                   \
+  engine::StepCallbacks UsedStepCallbacks() const override {                                         \
+    return UsedStepCallbacksOf<std::remove_cvref_t<decltype(*this)>>();                              \
+  }                                                                                                  \
+                                                                                                     \
+ private:                                                                                            \
+  template <class Self>                                                                              \
+  engine::StepCallbacks UsedStepCallbacksOf() const {                                                \
+    if (typeid(*this) != typeid(Self)) return {};                                                    \
+    return {COMPONENT_OVERRIDES_(Self, OnPhysicsStep), COMPONENT_OVERRIDES_(Self, OnFrame),          \
+            COMPONENT_OVERRIDES_(Self, OnLateFrame)};                                                \
+  }                                                                                                  \
+                                                                                                     \
+ public:
+
+// Whether `Self` declares `callback` below Component (or hides where it does).
+#define COMPONENT_OVERRIDES_(Self, callback)                                                         \
+  [] {                                                                                               \
+    if constexpr (requires { &Self::callback; })                                                     \
+      return !std::is_same_v<decltype(&Self::callback), void (engine::Component::*)()>;              \
+    else                                                                                             \
+      return true;                                                                                   \
+  }()

@@ -21,7 +21,10 @@ void GuardedCall(Component& component, Fn&& fn) {
 
 void Lifecycle::Awaken(Component& component) {
   component.created_ = true;
-  live_.push_back(&component);
+  StepCallbacks used = component.UsedStepCallbacks();
+  if (used.physicsStep) physicsStepList_.push_back(&component);
+  if (used.frame) frameList_.push_back(&component);
+  if (used.lateFrame) lateFrameList_.push_back(&component);
   pendingFirstFrame_.push_back(&component);
   GuardedCall(component, [&] { component.OnCreate(); });
   if (!component.destroyed_ && component.enabled_ && component.owner_->activeInHierarchy()) Enable(component);
@@ -55,13 +58,13 @@ void Lifecycle::RunFirstFrames() {
 }
 
 template <class Callback>
-void Lifecycle::ForEachStarted(Callback callback) {
+void Lifecycle::ForEachStarted(std::vector<Handle<Component>>& list, Callback callback) {
   ++iterating_;
   // Components created during the pass wait for their first frame, so the count is fixed here.
-  size_t count = live_.size();
+  size_t count = list.size();
   size_t dead = 0;
   for (size_t i = 0; i < count; ++i) {
-    Component* component = live_[i].Get();
+    Component* component = list[i].Get();
     if (!component) {
       ++dead;
       continue;
@@ -70,17 +73,17 @@ void Lifecycle::ForEachStarted(Callback callback) {
       GuardedCall(*component, [&] { callback(*component); });
   }
   --iterating_;
-  if (iterating_ == 0 && dead > live_.size() / 8) std::erase_if(live_, [](const Handle<Component>& h) { return !h; });
+  if (iterating_ == 0 && dead > list.size() / 8) std::erase_if(list, [](const Handle<Component>& h) { return !h; });
 }
 
 void Lifecycle::RunPhysicsStep() {
-  ForEachStarted([](Component& c) { c.OnPhysicsStep(); });
+  ForEachStarted(physicsStepList_, [](Component& c) { c.OnPhysicsStep(); });
 }
 void Lifecycle::RunFrame() {
-  ForEachStarted([](Component& c) { c.OnFrame(); });
+  ForEachStarted(frameList_, [](Component& c) { c.OnFrame(); });
 }
 void Lifecycle::RunLateFrame() {
-  ForEachStarted([](Component& c) { c.OnLateFrame(); });
+  ForEachStarted(lateFrameList_, [](Component& c) { c.OnLateFrame(); });
 }
 
 void Lifecycle::QueueDestroy(GameObject& object) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the components' callbacks in their deterministic order (the order of their OnCreate) and
-// carries out deferred destruction at the end of the frame.
+// carries out deferred destruction at the end of the frame. Each per-step callback has its own list
+// of the components whose type overrides it, in that same order.
 
 #include <vector>
 
@@ -30,15 +31,16 @@ class Lifecycle {
   static void Enable(Component& component);
   static void Disable(Component& component);
 
-  size_t LiveCount() const { return live_.size(); }
 
  private:
   template <class Callback>
-  void ForEachStarted(Callback callback);
+  void ForEachStarted(std::vector<Handle<Component>>& list, Callback callback);
   static void DisableSubtree(GameObject& object);
   static void NotifyDestroy(GameObject& object);
 
-  std::vector<Handle<Component>> live_;
+  std::vector<Handle<Component>> physicsStepList_;
+  std::vector<Handle<Component>> frameList_;
+  std::vector<Handle<Component>> lateFrameList_;
   std::vector<Handle<Component>> pendingFirstFrame_;
   std::vector<Handle<GameObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
