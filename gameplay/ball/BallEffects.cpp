@@ -1,6 +1,7 @@
-// The ball's effects: the trails and the aura while it rolls, the fever effects, the burst of a
-// win and the shards' dust on a fail. They belong to the skin, so every newly placed skin brings
-// its own and the ball reads them again.
+// The ball's effects: the trails and the aura while it rolls, the fever fire and trail (off
+// outside fever mode), the burst of a win and the shards' dust on a fail. They belong to the skin,
+// so every newly placed skin brings its own and the ball reads them again. All run on game time
+// and so slow down with the game after a win or a fail.
 
 #include "engine/core/Log.h"
 #include "engine/render/particles/ParticleSystem.h"
