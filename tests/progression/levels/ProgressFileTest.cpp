@@ -55,6 +55,7 @@ TEST_F(ProgressFile, AHugeLevelNumberFromADamagedFileIsMappedAtOnce) {
 
 TEST_F(ProgressFile, ACloudSaveLoadedReadsTheFileAgain) {
   StartProcess();
+  saves_->FlushNow();  // the first start's own write must not land on top of the restored file
   PutFile(LevelManager::SAVE_FILE_NAME, Int32Bytes({0, 9, 0, 3}));
   events_->Call<Events::DataStorage::CloudSaveLoaded>();
   EXPECT_EQ(levels_->GetCommonLevelNumber(), 9);
