@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/mesh/MeshBuilders.h"
@@ -115,29 +116,36 @@ Enum ReadName(const FieldReader& fields, std::string_view key, const std::map<st
   return found->second;
 }
 
+// Keyed by the description itself, hashed and compared structurally: turning it back into text
+// for every copy of a prefab cost more than the copy. Weak, so a mesh goes with its last renderer
+// and never outlives the GL context.
+template <class T>
+using SharedByDescription = std::unordered_map<nlohmann::json, std::weak_ptr<T>>;
+
+template <class T>
+std::shared_ptr<T> FindShared(const SharedByDescription<T>& shared, const nlohmann::json& description) {
+  auto found = shared.find(description);
+  return found == shared.end() ? nullptr : found->second.lock();
+}
+
 }  // namespace
 
 MeshPtr MeshFromData(const FieldReader& fields) {
-  // Weak, so a mesh goes with its last renderer and never outlives the GL context.
-  static std::map<std::string, std::weak_ptr<Mesh>> shared;
-  std::string key = fields.json().dump();
-  if (auto found = shared.find(key); found != shared.end())
-    if (MeshPtr mesh = found->second.lock()) return mesh;
+  static SharedByDescription<Mesh> shared;
+  if (MeshPtr mesh = FindShared(shared, fields.json())) return mesh;
 
   std::string shape;
   fields.Require("shape", shape);
   auto builder = Builders().find(shape);
   if (builder == Builders().end()) throw DataError(fields.KeyPath("shape") + ": unknown shape \"" + shape + "\"");
   MeshPtr mesh = builder->second(fields);
-  shared[std::move(key)] = mesh;
+  shared[fields.json()] = mesh;
   return mesh;
 }
 
 MaterialPtr MaterialFromData(const FieldReader& fields) {
-  static std::map<std::string, std::weak_ptr<Material>> shared;
-  std::string key = fields.json().dump();
-  if (auto found = shared.find(key); found != shared.end())
-    if (MaterialPtr material = found->second.lock()) return material;
+  static SharedByDescription<Material> shared;
+  if (MaterialPtr material = FindShared(shared, fields.json())) return material;
 
   static const std::map<std::string, MaterialShading, std::less<>> shadings = {
       {"lit", MaterialShading::Lit}, {"unlit", MaterialShading::Unlit}, {"vertexColour", MaterialShading::VertexColour}};
@@ -149,7 +157,7 @@ MaterialPtr MaterialFromData(const FieldReader& fields) {
   material->blend = ReadName(fields, "blend", blends, MaterialBlend::Opaque);
   fields.Read("receivesFog", material->receivesFog);
   fields.Read("cullBackFaces", material->cullBackFaces);
-  shared[std::move(key)] = material;
+  shared[fields.json()] = material;
   return material;
 }
 

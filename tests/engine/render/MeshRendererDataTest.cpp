@@ -87,4 +87,76 @@ TEST_F(MeshRendererDataTest, UnknownShapeIsALoggedErrorAndBuildsNothing) {
   EXPECT_NE(errors[0].find("shape: unknown shape \"blob\""), std::string::npos) << errors[0];
 }
 
+// Two renderers read from one prefab text each: whether they end up with one mesh and one material.
+struct SharingCase {
+  const char* name;
+  const char* first;
+  const char* second;
+  bool sameMesh;
+  bool sameMaterial;
+};
+
+void PrintTo(const SharingCase& c, std::ostream* os) { *os << c.name; }
+
+class MeshRendererSharing : public MeshRendererDataTest, public ::testing::WithParamInterface<SharingCase> {};
+
+TEST_P(MeshRendererSharing, EqualDescriptionsShareAndOthersDoNot) {
+  const SharingCase& c = GetParam();
+  engine::GameObject* first = Instantiate(c.first, {0, 0, 0});
+  engine::GameObject* second = Instantiate(c.second, {0, 0, 0});
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  auto* a = first->GetComponent<engine::MeshRenderer>();
+  auto* b = second->GetComponent<engine::MeshRenderer>();
+  EXPECT_EQ(a->mesh == b->mesh, c.sameMesh);
+  EXPECT_EQ(a->sharedMaterial() == b->sharedMaterial(), c.sameMaterial);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MeshRendererSharing,
+    ::testing::Values(
+        SharingCase{"KeysInAnotherOrderAndSpacing",
+                    R"({"components": [{"type": "MeshRenderer",
+                        "mesh": {"shape": "uvSphere", "radius": 0.7, "rings": 9},
+                        "material": {"shading": "lit", "colour": "#00FF00"}}]})",
+                    R"({"components":[{"type":"MeshRenderer",
+                        "material":{"colour":"#00FF00","shading":"lit"},
+                        "mesh":{"rings":9,"radius":0.7,"shape":"uvSphere"}}]})",
+                    true, true},
+        SharingCase{"OneNestedPointDiffers",
+                    R"({"components": [{"type": "MeshRenderer",
+                        "mesh": {"shape": "lathe", "profile": [[0, 0], [0.4, 0.1], [0, 1]]}}]})",
+                    R"({"components": [{"type": "MeshRenderer",
+                        "mesh": {"shape": "lathe", "profile": [[0, 0], [0.4, 0.2], [0, 1]]}}]})",
+                    false, true},
+        SharingCase{"SameValueUnderAnotherKey",
+                    R"({"components": [{"type": "MeshRenderer",
+                        "mesh": {"shape": "torus", "majorRadius": 0.3},
+                        "material": {"colour": "#0000FF", "receivesFog": true}}]})",
+                    R"({"components": [{"type": "MeshRenderer",
+                        "mesh": {"shape": "torus", "minorRadius": 0.3},
+                        "material": {"colour": "#0000FF", "receivesFog": false}}]})",
+                    false, false},
+        SharingCase{"OnlyTheMaterialNameDiffers",
+                    R"({"components": [{"type": "MeshRenderer",
+                        "mesh": {"shape": "box", "size": [1, 2, 3]},
+                        "material": {"name": "1"}}]})",
+                    R"({"components": [{"type": "MeshRenderer",
+                        "mesh": {"shape": "box", "size": [1, 2, 3]},
+                        "material": {"name": "01"}}]})",
+                    true, false}));
+
+TEST_F(MeshRendererDataTest, AMeshNobodyDrawsIsFreedAndBuiltAgain) {
+  engine::GameObject* block = Instantiate(CUBE_PREFAB, {0, 0, 0});
+  ASSERT_NE(block, nullptr);
+  std::weak_ptr<engine::Mesh> first = block->GetComponent<engine::MeshRenderer>()->mesh;
+  engine::GameObject::DestroyImmediate(block);
+  EXPECT_TRUE(first.expired());
+
+  engine::GameObject* again = Instantiate(CUBE_PREFAB, {0, 0, 0});
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(again->GetComponent<engine::MeshRenderer>()->mesh, nullptr);
+  EXPECT_NEAR(again->GetComponent<engine::MeshRenderer>()->bounds().size().x, 2, 1e-4);
+}
+
 }  // namespace
