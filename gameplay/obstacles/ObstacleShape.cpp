@@ -44,6 +44,8 @@ std::vector<glm::vec3> DistinctPoints(const engine::Mesh& mesh, const glm::mat4&
 
 std::shared_ptr<const ObstacleShape::Fitted> ObstacleShape::Fit(const std::string& shape, const glm::vec3& size,
                                                                 const glm::vec3& center) {
+  // Kept for the whole run: the templates ask for a few dozen distinct shapes, each built once
+  // however many copies a level makes.
   using Key = std::tuple<std::string, float, float, float, float, float, float>;
   static std::map<Key, std::shared_ptr<const Fitted>> cache;
   Key key{shape, size.x, size.y, size.z, center.x, center.y, center.z};
