@@ -44,7 +44,6 @@ class GameObject final : public Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   Scene* scene() const { return scene_; }
-  bool IsDestroyQueued() const { return destroyQueued_; }
 
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
