@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench/level/LargestLevel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/data/ComponentRegistry.h"
@@ -27,30 +28,8 @@
 #include "kernel/events/EventManager.h"
 #include "kernel/pool/ReusableObject.h"
 #include "kernel/time/GameTime.h"
-#include "tools/levelgen/core/LevelDesigner.h"
-#include "tools/levelgen/core/LevelFileWriter.h"
 
 namespace {
-
-struct LargestPackedLevel {
-  std::vector<uint8_t> packed;
-  size_t obstacles = 0;
-};
-
-const LargestPackedLevel& Largest() {
-  static const LargestPackedLevel largest = [] {
-    LargestPackedLevel best;
-    for (const levelgen::LevelId& id : levelgen::AllLevels()) {
-      std::string error;
-      auto layout = levelgen::DesignLevel(id, error);
-      if (!layout || layout->ObstacleCount() <= best.obstacles) continue;
-      best.obstacles = layout->ObstacleCount();
-      best.packed = *levelgen::PackLevel(*layout, error);
-    }
-    return best;
-  }();
-  return largest;
-}
 
 // A headless engine with physics, tweens, the event bus and the level pool of the real templates.
 std::unique_ptr<engine::Engine> MakeGameEngine() {
@@ -78,7 +57,7 @@ std::unique_ptr<engine::Engine> MakeGameEngine() {
 }
 
 void BuildLargestLevelIntoSleepingBodies(benchmark::State& state) {
-  const LargestPackedLevel& level = Largest();
+  const LargestLevel& level = Largest();
   auto host = MakeGameEngine();
   engine::PhysicsWorld& world = *engine::PhysicsWorld::Find();
   std::string error;

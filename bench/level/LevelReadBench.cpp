@@ -3,32 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/level/LargestLevel.h"
+
 #include "gameplay/level/LevelStream.h"
 #include "gameplay/level/LzmaAlone.h"
-#include "tools/levelgen/core/LevelDesigner.h"
-#include "tools/levelgen/core/LevelFileWriter.h"
 
 namespace {
-
-struct LargestLevel {
-  std::vector<uint8_t> packed;
-  size_t obstacles = 0;
-};
-
-const LargestLevel& Largest() {
-  static const LargestLevel largest = [] {
-    LargestLevel best;
-    for (const levelgen::LevelId& id : levelgen::AllLevels()) {
-      std::string error;
-      auto layout = levelgen::DesignLevel(id, error);
-      if (!layout || layout->ObstacleCount() <= best.obstacles) continue;
-      best.obstacles = layout->ObstacleCount();
-      best.packed = *levelgen::PackLevel(*layout, error);
-    }
-    return best;
-  }();
-  return largest;
-}
 
 void DecodeLargestLevel(benchmark::State& state) {
   const LargestLevel& level = Largest();
