@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/level/LargestLevel.h"
-
 #include "gameplay/level/LevelStream.h"
 #include "gameplay/level/LzmaAlone.h"
 
