@@ -137,17 +137,8 @@ void Renderer::DrawOpaque() {
   std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
     return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
   });
-  models_.clear();
-  for (const DrawItem& item : items_) models_.push_back(item.model);
-  instances_.Upload(models_.data(), models_.size() * sizeof(glm::mat4), GL_STREAM_DRAW);
   glDisable(GL_BLEND);
-  size_t first = 0;
-  while (first < items_.size()) {
-    size_t last = first + 1;
-    while (last < items_.size() && SameBatch(items_[first], items_[last])) ++last;
-    DrawRun(first, last - first);
-    first = last;
-  }
+  DrawInBatches();
 }
 
 void Renderer::DrawTransparent(const Camera& camera) {
@@ -156,10 +147,16 @@ void Renderer::DrawTransparent(const Camera& camera) {
   std::stable_sort(transparent_.begin(), transparent_.end(),
                    [&](const DrawItem& a, const DrawItem& b) { return depthOf(a) > depthOf(b); });
   items_ = transparent_;
+  glEnable(GL_BLEND);
+  DrawInBatches();
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawInBatches() {
   models_.clear();
   for (const DrawItem& item : items_) models_.push_back(item.model);
   instances_.Upload(models_.data(), models_.size() * sizeof(glm::mat4), GL_STREAM_DRAW);
-  glEnable(GL_BLEND);
   size_t first = 0;
   while (first < items_.size()) {
     size_t last = first + 1;
@@ -167,8 +164,6 @@ void Renderer::DrawTransparent(const Camera& camera) {
     DrawRun(first, last - first);
     first = last;
   }
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
 }
 
 void Renderer::DrawRun(size_t first, size_t count) {

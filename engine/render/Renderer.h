@@ -46,6 +46,8 @@ class Renderer : public EngineModule {
   void SetSceneUniforms(RenderScene& scene, const Camera& camera);
   void DrawOpaque();
   void DrawTransparent(const Camera& camera);
+  // Uploads the model matrices of the items and draws each run of one mesh and material in one call.
+  void DrawInBatches();
   void DrawRun(size_t first, size_t count);
   void ApplyMaterial(const Material& material);
   void ApplyGrayscale(const Camera& camera, float blend);
