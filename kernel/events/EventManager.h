@@ -1,8 +1,10 @@
 #pragma once
 // The typed event bus. An event class is its own address; listeners are kept per class in
-// subscription order, each with its owner, and are never unsubscribed: a listener whose owner
-// was destroyed is dropped the next time its event is raised. Exceptions thrown by listeners are
-// logged and never reach the raiser.
+// subscription order, each with its owner: a listener whose owner was destroyed is dropped the
+// next time its event is raised. A listener removed while its list is being dispatched (by a
+// callback, or by a nested raise) is only marked, so the walk skips it without losing its place;
+// the list is compacted once no dispatch of it runs. Exceptions thrown by listeners are logged
+// and never reach the raiser.
 
 #include <exception>
 #include <functional>
@@ -43,11 +45,11 @@ class EventManager : public engine::Component {
 
   template <GameEvent T>
   void AddListener(EventOwner owner, std::function<void(const T&)> callback) {
-    ListOf<T>().entries.push_back(std::make_shared<const Listener<T>>(std::move(owner), std::move(callback)));
+    ListOf<T>().entries.push_back({std::make_shared<const Listener<T>>(std::move(owner), std::move(callback))});
   }
   template <GameEvent T>
   void AddListener(EventOwner owner, std::function<void()> callback) {
-    ListOf<T>().entries.push_back(std::make_shared<const Listener<T>>(std::move(owner), std::move(callback)));
+    ListOf<T>().entries.push_back({std::make_shared<const Listener<T>>(std::move(owner), std::move(callback))});
   }
 
   // Raises T; no data (null) for events without an object. Returns when every listener ran.
@@ -63,7 +65,9 @@ class EventManager : public engine::Component {
   // Listeners of T held now, dead owners included until the next raise of T.
   template <GameEvent T>
   size_t ListenerCount() {
-    return ListOf<T>().entries.size();
+    size_t count = 0;
+    for (const auto& entry : ListOf<T>().entries) count += entry.removed ? 0 : 1;
+    return count;
   }
 
  protected:
@@ -77,12 +81,41 @@ class EventManager : public engine::Component {
   };
   template <class T>
   struct ListenerList final : ListenerListBase {
-    // Shared, so a dispatch holds the listener it is calling even if the list changes under it.
-    std::vector<std::shared_ptr<const Listener<T>>> entries;
+    struct Entry {
+      // Shared, so a dispatch holds the listener it is calling even if the list moves under it.
+      std::shared_ptr<const Listener<T>> listener;
+      bool removed = false;
+    };
+    std::vector<Entry> entries;
+    int dispatchDepth = 0;  // dispatches of this list now running, nested ones included
+
     void RemoveOwner(const EventOwner& owner) override {
-      for (size_t i = entries.size(); i-- > 0;)
-        if (entries[i]->Owner() == owner) entries.erase(entries.begin() + static_cast<long>(i));
+      RemoveWhere([&owner](const Listener<T>& listener) { return listener.Owner() == owner; });
     }
+    void RemoveWhere(auto matches) {
+      for (Entry& entry : entries)
+        if (matches(*entry.listener)) entry.removed = true;
+      Compact();
+    }
+    // Erasing only while no walk runs keeps every running walk's index on the right entry.
+    void Compact() {
+      if (dispatchDepth == 0) std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+    }
+  };
+  // Counts a dispatch of one list for as long as it runs, exceptions included.
+  template <class T>
+  class DispatchScope {
+   public:
+    explicit DispatchScope(ListenerList<T>& list) : list_(list) { ++list_.dispatchDepth; }
+    ~DispatchScope() {
+      --list_.dispatchDepth;
+      list_.Compact();
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+   private:
+    ListenerList<T>& list_;
   };
 
   template <class T>
@@ -104,11 +137,12 @@ class EventManager : public engine::Component {
 template <GameEvent T>
 void EventManager::Call(const T* data) {
   ListenerList<T>& list = ListOf<T>();
-  for (size_t i = list.entries.size(); i-- > 0;)
-    if (list.entries[i]->Owner().IsGone()) list.entries.erase(list.entries.begin() + static_cast<long>(i));
+  list.RemoveWhere([](const Listener<T>& listener) { return listener.Owner().IsGone(); });
+  DispatchScope<T> scope(list);
   // The length is read again each time: listeners added by a callback run in this same call.
   for (size_t i = 0; i < list.entries.size(); ++i) {
-    std::shared_ptr<const Listener<T>> listener = list.entries[i];
+    if (list.entries[i].removed) continue;
+    std::shared_ptr<const Listener<T>> listener = list.entries[i].listener;
     if (!data && listener->CallbackWithData()) {
       LogMissingData(T::FULL_NAME, listener->Owner());
       continue;

@@ -128,6 +128,97 @@ TEST_F(EventBus, RemoveListenersDropsOnlyThatOwner) {
   EXPECT_EQ(heard_, (std::vector<std::string>{"other"}));
 }
 
+// Three owners a, b, c with one listener each; one listener removes an owner's listeners, either
+// straight away, by destroying it and raising the event again, or from inside a nested raise.
+// A nested raise shows in brackets.
+enum class Removal { DIRECT, DESTROY_THEN_RAISE_AGAIN, FROM_A_NESTED_RAISE };
+struct RemovalCase {
+  const char* name;
+  char remover;
+  Removal removal;
+  char removed;
+  std::string firstRaise;
+  std::string secondRaise;
+};
+
+class RemovalDuringDispatch : public EventBus, public testing::WithParamInterface<RemovalCase> {
+ protected:
+  void SetUp() override {
+    EventBus::SetUp();
+    for (char letter : std::string("abc")) {
+      Owner* owner = &GameObject::Create(std::string(1, letter)).AddComponent<Owner>();
+      owners_[letter - 'a'] = owner;
+      bus_->AddListener<Events::Core::Init>(owner, [this, letter] { Hear(letter); });
+    }
+  }
+  void Hear(char letter) {
+    heardText_ += letter;
+    const RemovalCase& c = GetParam();
+    if (letter != c.remover || done_) return;
+    Owner* removed = owners_[c.removed - 'a'];
+    switch (c.removal) {
+      case Removal::DIRECT:
+        done_ = true;
+        bus_->RemoveListeners(removed);
+        break;
+      case Removal::DESTROY_THEN_RAISE_AGAIN:
+        done_ = true;
+        GameObject::DestroyImmediate(removed);
+        RaiseNested();
+        break;
+      case Removal::FROM_A_NESTED_RAISE:
+        if (!nested_) {
+          RaiseNested();
+        } else {
+          done_ = true;
+          bus_->RemoveListeners(removed);
+        }
+        break;
+    }
+  }
+  void RaiseNested() {
+    heardText_ += '[';
+    nested_ = true;
+    bus_->Call<Events::Core::Init>();
+    nested_ = false;
+    heardText_ += ']';
+  }
+  std::string Raise() {
+    heardText_.clear();
+    bus_->Call<Events::Core::Init>();
+    return heardText_;
+  }
+
+  Owner* owners_[3] = {};
+  std::string heardText_;
+  bool done_ = false;
+  bool nested_ = false;
+};
+
+TEST_P(RemovalDuringDispatch, SkipsOnlyTheRemovedListenersAndKeepsTheOrder) {
+  EXPECT_EQ(Raise(), GetParam().firstRaise);
+  EXPECT_EQ(Raise(), GetParam().secondRaise);
+  EXPECT_EQ(bus_->ListenerCount<Events::Core::Init>(), GetParam().secondRaise.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventBus, RemovalDuringDispatch,
+    testing::Values(RemovalCase{"ItsOwnListener", 'a', Removal::DIRECT, 'a', "abc", "bc"},
+                    RemovalCase{"ALaterOne", 'a', Removal::DIRECT, 'b', "ac", "ac"},
+                    RemovalCase{"AnEarlierOne", 'b', Removal::DIRECT, 'a', "abc", "bc"},
+                    RemovalCase{"TheFirstFromTheLast", 'c', Removal::DIRECT, 'a', "abc", "bc"},
+                    RemovalCase{"AnEarlierGoneOwnerPrunedByANestedRaise", 'b', Removal::DESTROY_THEN_RAISE_AGAIN,
+                                'a', "ab[bc]c", "bc"},
+                    RemovalCase{"ALaterGoneOwnerPrunedByANestedRaise", 'a', Removal::DESTROY_THEN_RAISE_AGAIN, 'c',
+                                "a[ab]b", "ab"},
+                    RemovalCase{"AnEarlierOneInsideANestedRaise", 'b', Removal::FROM_A_NESTED_RAISE, 'a',
+                                "ab[abc]c", "bc"},
+                    RemovalCase{"ALaterOneInsideANestedRaise", 'a', Removal::FROM_A_NESTED_RAISE, 'c', "a[ab]b",
+                                "ab"},
+                    RemovalCase{"ItsOwnInsideANestedRaise", 'b', Removal::FROM_A_NESTED_RAISE, 'b', "ab[abc]c",
+                                "ac"}),
+    [](const testing::TestParamInfo<RemovalCase>& info) { return std::string(info.param.name); });
+
 TEST_F(EventBus, EventsWithoutARaiserAreHarmlessToSubscribeTo) {
   bus_->AddListener<PaletteChanged>(owner_, [&] { heard_.push_back("palette"); });
   RunFrames(3);
