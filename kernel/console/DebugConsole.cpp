@@ -55,9 +55,7 @@ void DebugConsole::SetInterfaceToggle(std::function<void()> toggle) { InterfaceT
 void DebugConsole::Initialize() {
   CreateLogWindow();
   AddCommand("reset", "Resets the scene", [] {
-    // Only once the game scene stands; a restart mid-load would cut the start-up transition short.
-    SceneTransitionManager* transitions = SceneTransitionManager::instance.Get();
-    if (transitions && transitions->sceneLoadProgress == 1) transitions->RestartGameScene();
+    if (SceneTransitionManager::CanRestartGameScene()) SceneTransitionManager::instance->RestartGameScene();
   });
   AddCommand(
       "toggleui", "Toggles UI visibility",

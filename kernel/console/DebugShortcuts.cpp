@@ -1,7 +1,5 @@
 #include "kernel/console/DebugShortcuts.h"
 
-#include <SDL2/SDL_keyboard.h>
-
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "kernel/console/DebugConsole.h"
@@ -85,8 +83,11 @@ void DebugShortcuts::Add(engine::Key key, std::string description, Action action
 
 bool DebugShortcuts::ConsoleShortcutExists(engine::Key key) { return HasKey(Lists().consoleShortcuts, key); }
 bool DebugShortcuts::ActionShortcutExists(engine::Key key) { return HasKey(Lists().actionShortcuts, key); }
-// The platform's own state, so Shift counts even while recorded input is replayed.
-bool DebugShortcuts::IsShiftKeyDown() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
+// Read from the engine's input, which records and replays the Shift keys like any other.
+bool DebugShortcuts::IsShiftKeyDown() {
+  const engine::InputSystem* input = engine::InputSystem::Current();
+  return input && (input->GetKey(engine::Key::LeftShift) || input->GetKey(engine::Key::RightShift));
+}
 
 std::string DebugShortcuts::GetHelpString() {
   const ShortcutLists& lists = Lists();

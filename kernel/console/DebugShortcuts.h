@@ -2,7 +2,8 @@
 // Single keys bound to developer actions: a console line or an operation of the program, with an
 // optional second binding used while Shift is held. A key holds at most one binding across both
 // kinds. Bindings run every frame, except while the console's log window is open, so typing
-// into the console fires none. Keys are read from the engine's input; Shift from the platform.
+// into the console fires none. Keys and Shift are read from the engine's input, so a replay
+// repeats both.
 
 #include <functional>
 #include <optional>

@@ -124,6 +124,10 @@ void SceneTransitionManager::StartTransition(engine::Routine routine) {
 }
 
 void SceneTransitionManager::TransitionFromStartupSceneToGameScene() { StartTransition(StartupTransition()); }
+bool SceneTransitionManager::CanRestartGameScene() {
+  SceneTransitionManager* transitions = instance.Get();
+  return transitions && transitions->startupTransitionCompleted;
+}
 void SceneTransitionManager::RestartGameScene() { StartTransition(SoftRestart()); }
 void SceneTransitionManager::CustomTransition(std::function<void()> action) {
   StartTransition(Custom(std::move(action)));
@@ -183,6 +187,7 @@ engine::Routine SceneTransitionManager::StartupTransition() {
   co_await RaisePreInitThenInit();
   co_await WaitAfterInit();
   FadeOverlay(0);
+  startupTransitionCompleted = true;
 }
 
 engine::Routine SceneTransitionManager::SoftRestart() {

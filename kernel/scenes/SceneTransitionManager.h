@@ -32,6 +32,10 @@ class SceneTransitionManager : public engine::Component {
   static engine::Handle<SceneTransitionManager> instance;
 
   void TransitionFromStartupSceneToGameScene();
+  // Every command that restarts the game scene (the console's "reset", the level and world keys)
+  // asks this first: true once the start-up transition has completed. A restart cut into the
+  // start-up would stop it before the game scene activates and leave the loading screen up.
+  static bool CanRestartGameScene();
   void RestartGameScene();
   void CustomTransition(std::function<void()> action);
 
@@ -51,6 +55,8 @@ class SceneTransitionManager : public engine::Component {
 
   // 0 during the loading queue, rising to 1 while the game scene loads; read by the loading bar.
   float sceneLoadProgress = 0;
+  // Set by the start-up transition as its last step; it is never cleared.
+  bool startupTransitionCompleted = false;
 
  protected:
   void OnCreate() override;

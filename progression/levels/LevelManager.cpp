@@ -31,11 +31,6 @@ constexpr const char* CONSOLE_NAMESPACE = "progression";
 constexpr engine::Key LEFT_BRACKET = static_cast<engine::Key>(SDLK_LEFTBRACKET);
 constexpr engine::Key RIGHT_BRACKET = static_cast<engine::Key>(SDLK_RIGHTBRACKET);
 
-bool IsGameSceneLoaded() {
-  SceneTransitionManager* transitions = SceneTransitionManager::instance.Get();
-  return transitions && transitions->sceneLoadProgress == 1;
-}
-
 void RestartGameScene() {
   if (SceneTransitionManager* transitions = SceneTransitionManager::instance.Get()) transitions->RestartGameScene();
 }
@@ -250,7 +245,7 @@ void LevelManager::RegisterConsoleCommands() {
 
 // Level numbers start at 1: a typed 0 or less would announce a level file that cannot exist.
 void LevelManager::LoadLevelCommand(int32_t number) {
-  if (!IsGameSceneLoaded()) return;
+  if (!SceneTransitionManager::CanRestartGameScene()) return;
   if (number < 1) {
     engine::Log::Error("Level numbers start at 1, not " + std::to_string(number), ToString());
     return;
@@ -261,7 +256,7 @@ void LevelManager::LoadLevelCommand(int32_t number) {
 }
 
 void LevelManager::LoadBonusCommand(int32_t number) {
-  if (!IsGameSceneLoaded()) return;
+  if (!SceneTransitionManager::CanRestartGameScene()) return;
   if (number < 1) {
     engine::Log::Error("Bonus level numbers start at 1, not " + std::to_string(number), ToString());
     return;
@@ -272,13 +267,13 @@ void LevelManager::LoadBonusCommand(int32_t number) {
 }
 
 void LevelManager::LoadChallengeCommand(int32_t index) {
-  if (!IsGameSceneLoaded()) return;
+  if (!SceneTransitionManager::CanRestartGameScene()) return;
   bonusActivated = false;
   if (ChallengesManager* challenges = ChallengesManager::instance.Get()) challenges->StartChallenge(index);
 }
 
 void LevelManager::PreviousLevelCommand() {
-  if (isChallengeActivated) return;
+  if (!SceneTransitionManager::CanRestartGameScene() || isChallengeActivated) return;
   if (bonusActivated) {
     bonusActivated = false;
     DrawLevelsPerBonus();
@@ -293,6 +288,7 @@ void LevelManager::PreviousLevelCommand() {
 }
 
 void LevelManager::NextLevelCommand() {
+  if (!SceneTransitionManager::CanRestartGameScene()) return;
   OnWin();
   RestartGameScene();
 }

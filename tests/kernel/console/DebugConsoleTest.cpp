@@ -67,7 +67,7 @@ TEST_F(DebugConsoleStartup, ABadTemplateLeavesNoWindowAndSaysSo) {
                             "The console's log window could not be made from \"prefabs/Missing.json\""));
 }
 
-TEST_F(DebugConsoleStartup, ResetRestartsTheGameSceneOnlyOnceItHasLoaded) {
+TEST_F(DebugConsoleStartup, ResetRestartsTheGameSceneOnlyOnceTheStartUpHasCompleted) {
   auto& kept = *engine().scenes().Find("Managers");
   auto& events = kept.AddComponent<EventManager>();
   auto& transitions = kept.AddComponent<SceneTransitionManager>();
@@ -75,11 +75,11 @@ TEST_F(DebugConsoleStartup, ResetRestartsTheGameSceneOnlyOnceItHasLoaded) {
   int ends = 0;
   events.AddListener<Events::Core::End>(&kept, [&] { ++ends; });
 
-  transitions.sceneLoadProgress = 0.9f;
+  transitions.sceneLoadProgress = 1;
   DebugConsole::Execute("reset");
   RunFrames(5);
   EXPECT_EQ(ends, 0);
-  transitions.sceneLoadProgress = 1;
+  transitions.startupTransitionCompleted = true;
   DebugConsole::Execute("reset");
   RunFrames(5);
   EXPECT_EQ(ends, 1);

@@ -38,7 +38,6 @@ class DebugShortcutsTest : public testing_support::EngineFixture {
     GameObject::Create("Managers").AddComponent<DebugShortcuts>();
   }
   void TearDown() override {
-    SetShift(false);
     engine::Log::SetStderrEnabled(true);
     EngineFixture::TearDown();
   }
@@ -51,7 +50,10 @@ class DebugShortcutsTest : public testing_support::EngineFixture {
     Press(key);
     RunFrames(1);
   }
-  static void SetShift(bool held) { SDL_SetModState(held ? KMOD_LSHIFT : KMOD_NONE); }
+  void SetShift(bool held) {
+    input_->Queue({held ? engine::InputEventType::KeyDown : engine::InputEventType::KeyUp,
+                   static_cast<int32_t>(Key::LeftShift), {}});
+  }
 
   engine::InputSystem* input_ = nullptr;
 };
@@ -88,6 +90,26 @@ TEST_F(DebugShortcutsTest, ActionBindingWithShiftVariant) {
   PressAndRunFrame(Key::Z);
   EXPECT_EQ(replays, (std::vector<bool>{false, true}));
   EXPECT_TRUE(DebugShortcuts::IsShiftKeyDown());
+}
+
+TEST_F(DebugShortcutsTest, ARecordedShiftIsReplayedWithTheKey) {
+  DebugShortcuts::Add(Key::G, "shortcuttest.addgems 1000", "shortcuttest.spendgems 1000");
+  std::string path = testing::TempDir() + "shift-replay.txt";
+  {
+    std::optional<engine::InputRecorder> recorder = engine::InputRecorder::Create(path);
+    ASSERT_TRUE(recorder);
+    using engine::InputEventType;
+    auto key = [](InputEventType type, Key code) { return engine::InputEvent{type, static_cast<int32_t>(code), {}}; };
+    recorder->WriteFrame(0, {key(InputEventType::KeyDown, Key::RightShift)});
+    recorder->WriteFrame(1, {key(InputEventType::KeyDown, Key::G)});
+    recorder->WriteFrame(2, {key(InputEventType::KeyUp, Key::G), key(InputEventType::KeyUp, Key::RightShift)});
+    recorder->WriteFrame(3, {key(InputEventType::KeyDown, Key::G)});
+  }
+  std::optional<engine::InputReplay> replay = engine::InputReplay::Load(path);
+  ASSERT_TRUE(replay);
+  input_->StartReplay(std::move(*replay));
+  RunFrames(5);
+  EXPECT_EQ(ran, (std::vector<std::string>{"spendgems 1000", "addgems 1000"}));
 }
 
 TEST_F(DebugShortcutsTest, ASecondBindingForAKeyIsRefusedAndTheFirstStillWorks) {

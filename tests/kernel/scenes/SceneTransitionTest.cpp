@@ -164,6 +164,27 @@ TEST_F(Transitions, GarbageIsCollectedAtEveryOtherRestart) {
   EXPECT_EQ(transitions_->GetGameSceneLoadCount(), 5);
 }
 
+// A restart asked at any frame of the start-up, as every restarting command asks it: the game
+// scene is still reached and uncovered, and once the start-up has completed the restart runs.
+class RestartDuringStartUp : public Transitions, public testing::WithParamInterface<int> {};
+
+TEST_P(RestartDuringStartUp, StillReachesTheGameScene) {
+  transitions_->TransitionFromStartupSceneToGameScene();
+  RunFrames(GetParam());
+  bool allowed = SceneTransitionManager::CanRestartGameScene();
+  if (allowed) transitions_->RestartGameScene();
+  RunFrames(150);
+  EXPECT_EQ(engine().scenes().activeScene().name(), "GameScene");
+  EXPECT_TRUE(transitions_->startupTransitionCompleted);
+  EXPECT_EQ(overlay_->alpha, 0.0f);
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.back().substr(0, 5), "Init@");
+  EXPECT_EQ(journal.size(), allowed ? 5u : 2u);  // PreInit, Init, then End, PreInit, Init of the restart
+}
+
+// From the first frame to well after the start-up has completed (about 80 frames).
+INSTANTIATE_TEST_SUITE_P(Transitions, RestartDuringStartUp, testing::Range(0, 110));
+
 TEST_F(Transitions, SceneNamesMapBothWays) {
   using Scene = SceneTransitionManager::Scene;
   EXPECT_EQ(SceneTransitionManager::GetSceneName(Scene::STARTUP), "StartupScene");

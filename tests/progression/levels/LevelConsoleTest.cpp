@@ -13,7 +13,7 @@ class LevelConsole : public ProgressionFixture {
     StartProcess();
     transitions_ = &kept_->AddComponent<SceneTransitionManager>();
     RunFrames(1);
-    transitions_->sceneLoadProgress = 1;
+    transitions_->startupTransitionCompleted = true;
     StartGameScene();
     events_->AddListener<Events::Core::End>(EventOwner::Plain(this, "test"), [this] { ++restarts_; });
   }
@@ -32,10 +32,11 @@ TEST_F(LevelConsole, LevelPlaysTheTypedLevelWithoutSaving) {
   EXPECT_EQ(StoredBytes(LevelManager::SAVE_FILE_NAME), before);
 }
 
-TEST_F(LevelConsole, LevelWaitsForTheGameSceneAndRefusesNumbersBelowOne) {
-  transitions_->sceneLoadProgress = 0.5f;
-  DebugConsole::Execute("level 7");
-  transitions_->sceneLoadProgress = 1;
+TEST_F(LevelConsole, LevelCommandsWaitForTheStartUpAndLevelRefusesNumbersBelowOne) {
+  transitions_->startupTransitionCompleted = false;
+  transitions_->sceneLoadProgress = 1;  // the bar is full well before the start-up has completed
+  for (const char* command : {"level 7", "nextlevel", "previouslevel"}) DebugConsole::Execute(command);
+  transitions_->startupTransitionCompleted = true;
   DebugConsole::Execute("level 0");
   RunRestart();
   EXPECT_EQ(restarts_, 0);
