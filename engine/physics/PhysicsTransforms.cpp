@@ -52,20 +52,7 @@ void PhysicsWorld::PushBody(Rigidbody& body) {
     body.syncedLayer_ = object.layer();
     RefreshFilter(rigid, body.syncedLayer_, body.detectCollisions_);
   }
-  uint64_t version = object.transform().version();
-  if (version != body.syncedVersion_) {
-    // Set from outside physics: a teleport, which wakes the body.
-    body.syncedVersion_ = version;
-    btTransform placed = ToBullet(object.transform().position(), object.transform().rotation());
-    rigid.setWorldTransform(placed);
-    rigid.setInterpolationWorldTransform(placed);
-    body.previousPose_ = body.currentPose_ = {ToGlm(placed.getOrigin()), ToGlm(placed.getRotation())};
-    body.shownSettled_ = false;
-    body.Activate();
-    for (Collider* collider : body.colliders_)
-      if (ScaleChanged(*collider, collider->shapeScale_)) pendingBodies_.Push(&body);
-    bullet_->world.updateSingleAabb(&rigid);
-  }
+  if (object.transform().version() != body.syncedVersion_) Teleport(body);
   PushBodyChildren(body);
   if (body.moveTarget_ || body.rotateTarget_) {
     btTransform target = rigid.getWorldTransform();
@@ -81,6 +68,23 @@ void PhysicsWorld::PushBody(Rigidbody& body) {
     bullet_->world.updateSingleAabb(&rigid);
   }
   body.activeBeforeStep_ = rigid.isActive();
+}
+
+void PhysicsWorld::Teleport(Rigidbody& body) {
+  btRigidBody& rigid = *body.body_;
+  const Transform& transform = body.transform();
+  body.syncedVersion_ = transform.version();
+  btTransform placed = ToBullet(transform.position(), transform.rotation());
+  rigid.setWorldTransform(placed);
+  // Both ends of the step at the new pose: a kinematic body gets no velocity from the jump, and
+  // an interpolated one shows no slide from where it was.
+  rigid.setInterpolationWorldTransform(placed);
+  body.previousPose_ = body.currentPose_ = {ToGlm(placed.getOrigin()), ToGlm(placed.getRotation())};
+  body.shownSettled_ = false;
+  body.Activate();
+  for (Collider* collider : body.colliders_)
+    if (ScaleChanged(*collider, collider->shapeScale_)) pendingBodies_.Push(&body);
+  bullet_->world.updateSingleAabb(&rigid);
 }
 
 void PhysicsWorld::PushBodyChildren(Rigidbody& body) {
@@ -130,10 +134,16 @@ void PhysicsWorld::PullBodies() {
 void PhysicsWorld::ShowInterpolated(float fraction) {
   fraction = glm::clamp(fraction, 0.0f, 1.0f);
   for (Rigidbody* body : bodies_) {
-    if (!body->inWorld_ || body->interpolation_ != RigidbodyInterpolation::Interpolate || body->shownSettled_) continue;
+    if (!body->inWorld_ || body->interpolation_ != RigidbodyInterpolation::Interpolate) continue;
+    Transform& transform = body->transform();
+    // Set by game code since the last sync: the new pose wins over the one physics would show.
+    if (transform.version() != body->syncedVersion_) {
+      Teleport(*body);
+      continue;
+    }
+    if (body->shownSettled_) continue;
     const auto& from = body->previousPose_;
     const auto& to = body->currentPose_;
-    Transform& transform = body->transform();
     transform.SetPositionAndRotation(glm::mix(from.position, to.position, fraction),
                                      glm::slerp(from.rotation, to.rotation, fraction));
     body->syncedVersion_ = transform.version();

@@ -6,6 +6,8 @@
 // since then are pushed into Bullet, Bullet steps once, moved bodies are written back to their
 // transforms (interpolated ones between their last two poses), then contact and trigger events are
 // delivered. Queries push transforms first, so they see colliders placed in the same frame.
+// A transform that game code sets is a teleport and always wins over the interpolated pose: frames
+// without a step place such bodies at once, before showing the others between their poses.
 //
 // Static objects (colliders without a body) sleep, as Bullet's static bodies do: moving one does
 // not wake a sleeping body that it touches.
@@ -117,6 +119,8 @@ class PhysicsWorld final : public EngineModule {
   static ObjectPose ColliderPose(const Collider& collider);
   void PushCollider(Collider& collider);
   void PushBody(Rigidbody& body);
+  // Places the body, its interpolation and its shown pose where game code set its transform.
+  void Teleport(Rigidbody& body);
   void PushBodyChildren(Rigidbody& body);
   void PullBodies();
   void ShowInterpolated(float fraction);

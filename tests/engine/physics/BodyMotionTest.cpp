@@ -44,6 +44,42 @@ TEST_F(BodyMotionTest, InterpolatedTransformTrailsThePhysicsPose) {
   EXPECT_NEAR(smooth.transform().position().x, 0.01333f, 1e-4f);
 }
 
+// A transform set while an interpolated body moves is a teleport, whether or not the next frame steps.
+struct TeleportCase {
+  const char* name;
+  int framesBefore;  // at half speed, frame 4 has no step and frame 5 has one
+  bool nextFrameSteps;
+};
+void PrintTo(const TeleportCase& c, std::ostream* os) { *os << c.name; }
+
+class InterpolatedTeleport : public PhysicsFixture, public ::testing::WithParamInterface<TeleportCase> {};
+
+TEST_P(InterpolatedTeleport, TheSetPoseWinsOverTheShownOne) {
+  auto& ball = Sphere("ball", {0, 0, 0}, 0.5f);
+  auto& body = Body(ball);
+  body.SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
+  body.SetVelocity({10, 0, 0});
+  engine().clock().SetTimeScale(0.5f);
+  RunFrames(GetParam().framesBefore);
+  ASSERT_GT(body.position().x, 0.1f);
+  ball.transform().SetPosition({0, 0, -9});
+  RunFrames(1);
+  float stepped = GetParam().nextFrameSteps ? 10 * engine::Clock::FIXED_STEP : 0;
+  EXPECT_NEAR(body.position().z, -9, 1e-5f);
+  EXPECT_NEAR(body.position().x, stepped, 1e-4f);
+  EXPECT_NEAR(ball.transform().position().z, -9, 1e-5f);
+  EXPECT_LE(ball.transform().position().x, stepped + 1e-4f);
+  EXPECT_NEAR(body.velocity().x, 10, 1e-4f) << "the game, not the teleport, decides the velocity";
+  Steps(1);
+  EXPECT_NEAR(body.position().x, stepped + 10 * engine::Clock::FIXED_STEP, 1e-4f);
+  EXPECT_NEAR(body.position().z, -9, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, InterpolatedTeleport,
+                         ::testing::Values(TeleportCase{"BeforeAFrameWithoutAStep", 3, false},
+                                           TeleportCase{"BeforeAFrameWithAStep", 4, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct DragCase {
   const char* name;
   float drag;

@@ -119,14 +119,21 @@ TEST_F(BallTest, ATouchOnTheInterfaceNeitherStartsNorDrags) {
 }
 
 TEST_F(BallTest, InitPutsTheBallBackAtTheStart) {
-  StartRun(100);
-  RunFrames(60);
-  InitLevel(100);
-  RunFrames(1);
-  glm::vec3 position = ball_->transform().position();
-  EXPECT_NEAR(position.z, -9, 0.01f);
-  EXPECT_NEAR(position.x, 0, 0.01f);
-  EXPECT_EQ(ballController_->dragStartPosition, gameplay::BallController::NO_DRAG);
+  // Frames of 1/60 s against steps of 1/50 s: one frame in six has no step, and the restart must
+  // reach the moving, interpolated body whichever frame follows it.
+  for (int extraFrames = 0; extraFrames < 6; ++extraFrames) {
+    SCOPED_TRACE(extraFrames);
+    StartRun(100);
+    RunFrames(60 + extraFrames);
+    ASSERT_GT(ballBody_->position().z, -8.0f);
+    InitLevel(100);
+    RunFrames(1);
+    glm::vec3 position = ball_->transform().position();
+    EXPECT_NEAR(position.z, -9, 0.01f);
+    EXPECT_NEAR(position.x, 0, 0.01f);
+    EXPECT_NEAR(ballBody_->position().z, -9, 0.01f);
+    EXPECT_EQ(ballController_->dragStartPosition, gameplay::BallController::NO_DRAG);
+  }
 }
 
 TEST_F(BallTest, OnePointPerOneAndAHalfUnits) {

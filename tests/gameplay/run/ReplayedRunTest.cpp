@@ -90,9 +90,13 @@ TEST_P(ReplayedRun, EndsTheSameWayEveryTime) {
 }
 
 // The fail replay skips to level 3 with the next-level shortcut, then steers into a second-colour cube.
+// The restart replay taps level 2 at frame 1030: a straight roll through it cannot end by frame 1830,
+// so a win by then would be a ball left at the old finish.
 INSTANTIATE_TEST_SUITE_P(Run, ReplayedRun,
                          testing::Values(ReplayCase{"WinOfLevel1", "WinLevel1.txt", 1800, 2, 0},
-                                         ReplayCase{"FailInLevel3", "FailLevel3.txt", 1600, 3, 15}),
+                                         ReplayCase{"FailInLevel3", "FailLevel3.txt", 1600, 3, 15},
+                                         ReplayCase{"RestartAfterAWinStartsLevel2", "RestartAfterWin.txt", 1830, 2, 0},
+                                         ReplayCase{"RestartAfterAWinThenLevel2Won", "RestartAfterWin.txt", 2100, 3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
