@@ -21,6 +21,7 @@
 #include "engine/window/Screen.h"
 #include "engine/window/Window.h"
 #include "kernel/console/ConsoleOverlay.h"
+#include "kernel/random/QRandom.h"
 
 namespace {
 constexpr double HEADLESS_FRAME_TIME = 1.0 / 60.0;
@@ -55,6 +56,7 @@ bool GameHost::SetUpFiles() {
 
 int GameHost::Run() {
   if (!SetUpFiles()) return 1;
+  if (options_.seed) Utils::QRandom::SetSeed(*options_.seed);
   engine::EngineOptions engineOptions;
   engineOptions.headless = options_.headless;
   engineOptions.virtualFrameTime = options_.headless ? HEADLESS_FRAME_TIME : 0;

@@ -31,6 +31,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       line.frames = frames;
+    } else if (arg == "--seed") {
+      auto text = value();
+      if (!text) return std::nullopt;
+      int seed = 0;
+      auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seed);
+      if (ec != std::errc() || end != text->data() + text->size()) {
+        error = "--seed needs a whole number, not '" + *text + "'";
+        return std::nullopt;
+      }
+      line.seed = seed;
     } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--record" || arg == "--replay" ||
                arg == "--gallery") {
       auto text = value();
@@ -56,6 +66,7 @@ std::string CommandLine::Usage() {
          "  --screenshot PATH   write the last frame to PATH (PNG) before quitting\n"
          "  --record FILE       record the input of this run into FILE\n"
          "  --replay FILE       replay the input recorded in FILE\n"
+         "  --seed N            seed the game's random draws (gems, keys, level order)\n"
          "  --safe-area         simulate a phone's screen cut-outs\n"
          "  --gallery NAME      open a developer scene (widgets) instead of the game\n"
          "  --help              show this text\n";

@@ -1,5 +1,8 @@
 #include "kernel/random/QRandom.h"
 
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "kernel/random/WeightedPick.h"
 
 namespace Utils {
@@ -8,6 +11,16 @@ QRandom::Generator& QRandom::R() {
   static Generator shared = Generator::FromClock();
   return shared;
 }
+
+void QRandom::SetSeed(int32_t seed) { R() = Generator(seed); }
+
+float QRandom::Value() {
+  // A double just below 1 rounds up to 1 in single precision.
+  float u = static_cast<float>(R().NextDouble());
+  return u < 1.0f ? u : std::nextafter(1.0f, 0.0f);
+}
+
+void QRandom::LogEmptyPick() { engine::Log::Error("Random pick from an empty list: nothing picked", "QRandom"); }
 
 int32_t QRandom::Index(std::span<const int32_t> probabilities) {
   std::vector<float> weights(probabilities.begin(), probabilities.end());

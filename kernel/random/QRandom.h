@@ -1,7 +1,8 @@
 #pragma once
-// The one place the game draws random numbers. Unseeded operations share one generator seeded
-// from the clock; seeded ones build their own generator from the seed for that call, so a seed
-// and an input give the same result on every machine. Integer ranges exclude their upper end.
+// The one place the game draws random numbers. Unseeded operations share one generator, seeded
+// from the clock unless a seed is set (a replayed run then draws the same numbers again); seeded
+// operations build their own generator from the seed for that call, so a seed and an input give
+// the same result on every machine. Integer ranges exclude their upper end.
 
 #include <cstdint>
 #include <optional>
@@ -25,13 +26,17 @@ class QRandom {
     const T max;
   };
 
-  // The shared generator, created at first use and never reseeded.
+  // The shared generator, created at first use.
   static Generator& R();
+  // Restarts the shared generator from `seed`: every unseeded draw after it is repeatable.
+  static void SetSeed(int32_t seed);
 
   static int32_t Range(int32_t min, int32_t max) { return R().Next(min, max); }
   static int32_t Range(int32_t min, int32_t max, int32_t seed) { return Generator(seed).Next(min, max); }
   // May return max itself when the draw rounds up in single precision.
   static float Range(float min, float max) { return (max - min) * static_cast<float>(R().NextDouble()) + min; }
+  // Uniform in [0, 1); never 1, unlike Range(0.0f, 1.0f).
+  static float Value();
   static int32_t Range(const Domain<int32_t>& domain) { return Range(domain.min, domain.max); }
   static float Range(const Domain<float>& domain) { return Range(domain.min, domain.max); }
 
@@ -44,12 +49,17 @@ class QRandom {
   // -1 and nothing marked when the two lengths differ.
   static int32_t Index(std::span<const float> probabilities, std::vector<bool>& chosenObjects);
 
+  // A uniform pick; none (logged) from an empty list.
   template <class T>
-  static const T& Random(std::span<const T> items) {
-    return items[static_cast<size_t>(Index(static_cast<int32_t>(items.size())))];
+  static const T* Random(std::span<const T> items) {
+    if (items.empty()) {
+      LogEmptyPick();
+      return nullptr;
+    }
+    return &items[static_cast<size_t>(Index(static_cast<int32_t>(items.size())))];
   }
   template <class T>
-  static const T& Random(const std::vector<T>& list) {
+  static const T* Random(const std::vector<T>& list) {
     return Random(std::span<const T>(list));
   }
 
@@ -86,6 +96,7 @@ class QRandom {
   }
 
  private:
+  static void LogEmptyPick();
   static int32_t WeightedPick(std::span<const float> weights, std::vector<bool>* chosen, Generator& r);
 };
 

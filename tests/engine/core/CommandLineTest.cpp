@@ -6,11 +6,12 @@ using engine::CommandLine;
 
 TEST(CommandLine, ParsesTheOptions) {
   std::string error;
-  auto line = CommandLine::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x"}, error);
+  auto line = CommandLine::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "-42"}, error);
   ASSERT_TRUE(line) << error;
   EXPECT_TRUE(line->headless);
   EXPECT_EQ(line->frames, 120);
   EXPECT_EQ(line->dataDir, "/tmp/x");
+  EXPECT_EQ(line->seed, -42);
 }
 
 TEST(CommandLine, RejectsBadInputWithAReason) {
@@ -21,6 +22,7 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
   for (const Case& c : std::vector<Case>{{{"--frames"}, "--frames needs a value"},
                                          {{"--frames", "ten"}, "--frames needs a whole number of frames, not 'ten'"},
                                          {{"--frames", "-3"}, "--frames needs a whole number of frames, not '-3'"},
+                                         {{"--seed", "7x"}, "--seed needs a whole number, not '7x'"},
                                          {{"--fast"}, "unknown option '--fast' (see --help)"}}) {
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(c.args, error));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "kernel/random/QRandom.h"
 #include "kernel/random/WeightedPick.h"
 
@@ -178,7 +179,43 @@ TEST(QRandomRandoms, DrawsWithoutRepeatsOrNothing) {
 
 TEST(QRandomRandom, PicksAnElementOfTheList) {
   std::vector<int> list{4, 8, 15};
-  for (int i = 0; i < 50; ++i) EXPECT_NE(std::find(list.begin(), list.end(), QRandom::Random(list)), list.end());
+  for (int i = 0; i < 50; ++i) {
+    const int* picked = QRandom::Random(list);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_NE(std::find(list.begin(), list.end(), *picked), list.end());
+  }
+}
+
+TEST(QRandomRandom, AnEmptyListGivesNothingAndLogs) {
+  engine::Log::SetStderrEnabled(false);
+  engine::LogCapture log;
+  EXPECT_EQ(QRandom::Random(std::vector<int>{}), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Random pick from an empty list: nothing picked"));
+  engine::Log::SetStderrEnabled(true);
+}
+
+TEST(QRandomShared, ASeedRepeatsTheSharedSequence) {
+  auto draws = [] {
+    std::vector<float> drawn;
+    for (int i = 0; i < 4; ++i) drawn.push_back(QRandom::Range(0.0f, 10.0f));
+    drawn.push_back(static_cast<float>(QRandom::Range(0, 1000)));
+    return drawn;
+  };
+  QRandom::SetSeed(7);
+  std::vector<float> first = draws();
+  QRandom::SetSeed(7);
+  EXPECT_EQ(draws(), first);
+  QRandom::SetSeed(8);
+  EXPECT_NE(draws(), first);
+}
+
+TEST(QRandomShared, ValueStaysBelowOne) {
+  QRandom::SetSeed(3);
+  for (int i = 0; i < 10000; ++i) {
+    float u = QRandom::Value();
+    ASSERT_GE(u, 0.0f);
+    ASSERT_LT(u, 1.0f);
+  }
 }
 
 }  // namespace
