@@ -13,6 +13,7 @@
 #include "kernel/save/SaveComponents.h"
 #include "kernel/sessions/SessionComponents.h"
 #include "kernel/startup/KernelComponents.h"
+#include "metagame/chestroom/ChestRoomComponents.h"
 #include "metagame/skins/SkinsComponents.h"
 #include "progression/challenges/ChallengeComponents.h"
 #include "progression/gems/GemComponents.h"
@@ -32,6 +33,7 @@ void RegisterComponentTypes() {
   engine::RegisterPhysicsComponents();
   RegisterInputComponents();
   RegisterSkinsComponents();
+  RegisterChestRoomComponents();
   RegisterLevelComponents();
   RegisterGemComponents();
   RegisterScoreComponents();

@@ -1,0 +1,23 @@
+#pragma once
+// The chest room's configuration asset: the chance that a level may carry a key, by the number of
+// levels played since the last key, and which skins-menu pages belong to the chest room.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class FieldReader;
+}
+
+struct ChestRoomConfig {
+  static constexpr const char* ASSET_PATH = "config/ChestRoomConfig.json";
+
+  // Indexed by the levels since the last key; past its end every level may carry one.
+  std::vector<float> keyProbabilities;
+  // The counter's value after each application start.
+  int32_t startProbabilityIndex = 0;
+  int32_t chestSkinsPageIndex = 0;
+  int32_t chestSkinsPageCount = 0;
+
+  void ReadFields(const engine::FieldReader& fields);
+};
