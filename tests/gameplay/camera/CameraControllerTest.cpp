@@ -1,5 +1,6 @@
 #include "gameplay/camera/CameraController.h"
 
+#include "engine/data/FieldReader.h"
 #include "kernel/events/UiEvents.h"
 #include "tests/gameplay/RunFixture.h"
 
@@ -72,5 +73,62 @@ TEST_F(CameraTest, AHiddenWorldStaysHiddenThroughInit) {
   bus_->Call<Events::UI::WorldNoLongerOccluded>();
   EXPECT_NEAR(camera_->farClipPlane, 30, 1e-3f);
 }
+
+// The shipped camera's height and pitch, on phones from 16:9 to 21:9: at the ball's starting
+// distance the whole track with its walls is on screen, and so is a ball at either side limit,
+// also when dragged back towards the camera.
+struct FramingCase {
+  const char* name;
+  int width;
+  int height;
+};
+void PrintTo(const FramingCase& c, std::ostream* out) { *out << c.name; }
+
+class CameraFraming : public RunFixture, public testing::WithParamInterface<FramingCase> {
+ protected:
+  void PlaceAsShipped() {
+    nlohmann::json scene = engine::ReadJsonFile(engine::Paths::Asset("scenes/GameScene.json").string());
+    for (const nlohmann::json& object : scene["objects"]) {
+      if (object.value("name", "") != "Main Camera") continue;
+      auto vec = [](const nlohmann::json& v) { return glm::vec3(v[0], v[1], v[2]); };
+      cameraController_->transform().SetLocalPosition(vec(object["position"]));
+      cameraController_->transform().SetLocalEulerAngles(vec(object["rotation"]));
+      return;
+    }
+    FAIL() << "no Main Camera in the game scene";
+  }
+  void ExpectOnScreen(glm::vec3 point) {
+    glm::vec3 viewport = camera_->WorldToViewportPoint(point);
+    EXPECT_GT(viewport.z, camera_->nearClipPlane) << point.x << ", " << point.z;
+    EXPECT_GT(viewport.x, 0) << point.x << ", " << point.z;
+    EXPECT_LT(viewport.x, 1) << point.x << ", " << point.z;
+    EXPECT_GT(viewport.y, 0) << point.x << ", " << point.z;
+    EXPECT_LT(viewport.y, 1) << point.x << ", " << point.z;
+  }
+};
+
+TEST_P(CameraFraming, ShowsTheTrackAndTheBallAtItsSideLimits) {
+  engine::Screen::SetSize(GetParam().width, GetParam().height);
+  PlaceAsShipped();
+  InitLevel(100);
+  constexpr float BALL_START_Z = -9;
+  constexpr float WALL_OUTER_X = 5.3f;
+  constexpr float WALL_TOP_Y = 0.4f;
+  constexpr float RADIUS = 0.5f;
+  for (float side : {-1.0f, 1.0f}) {
+    ExpectOnScreen({side * WALL_OUTER_X, WALL_TOP_Y, BALL_START_Z});
+    ExpectOnScreen({side * WALL_OUTER_X, 0, BALL_START_Z});
+    for (float back : {0.0f, 2.0f}) {
+      float z = BALL_START_Z - back;
+      ExpectOnScreen({side * (4.5f + RADIUS), RADIUS, z});
+      ExpectOnScreen({side * 4.5f, 2 * RADIUS, z});
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Camera, CameraFraming,
+                         testing::Values(FramingCase{"Phone16by9", 720, 1280}, FramingCase{"Phone18p5by9", 720, 1480},
+                                         FramingCase{"Phone21by9", 1080, 2520}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
