@@ -24,7 +24,10 @@ BackgroundFileWriter::~BackgroundFileWriter() {
   thread_.join();
 }
 
-std::shared_ptr<const FileWrite> BackgroundFileWriter::Start(FileWriteJob job) {
+std::shared_ptr<const FileWrite> BackgroundFileWriter::Start(FileWriteJob job) { return Enqueue(std::move(job)); }
+std::shared_ptr<const FileWrite> BackgroundFileWriter::Start(FileGroupWriteJob job) { return Enqueue(std::move(job)); }
+
+std::shared_ptr<const FileWrite> BackgroundFileWriter::Enqueue(std::variant<FileWriteJob, FileGroupWriteJob> job) {
   auto status = std::make_shared<FileWrite>();
   {
     std::lock_guard lock(mutex_);
@@ -44,12 +47,11 @@ void BackgroundFileWriter::Run() {
       next = std::move(pending_.front());
       pending_.pop_front();
     }
-    Perform(next);
+    std::visit([&next](const auto& job) { Perform(job, *next.status); }, next.job);
   }
 }
 
-void BackgroundFileWriter::Perform(Pending& pending) {
-  const FileWriteJob& job = pending.job;
+void BackgroundFileWriter::Perform(const FileWriteJob& job, FileWrite& status) {
   std::string backupError;
   if (job.backupPath) {
     // Only a complete file is worth keeping: an empty one would overwrite a good backup.
@@ -61,7 +63,13 @@ void BackgroundFileWriter::Perform(Pending& pending) {
     }
   }
   FileResult written = WriteFileAtomically(job.path, job.bytes);
-  pending.status->Finish(written.error, backupError);
+  status.Finish(written.error, backupError);
+}
+
+void BackgroundFileWriter::Perform(const FileGroupWriteJob& job, FileWrite& status) {
+  std::string backupErrors;
+  FileResult written = WriteFilesTogether(job.journal, job.files, backupErrors);
+  status.Finish(written.error, backupErrors);
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // The persistent file writer: whole-file writes run on one background thread, in the order they
 // were started, so the frame never waits on the disk. The main thread starts a write and polls
 // its completion; a write may first keep the file's current content as a backup copy. Every
-// write is atomic (AtomicFile.h). The writer thread never logs: results are read by the caller.
+// write is atomic (AtomicFile.h), and a group of files is replaced as one unit (AtomicFileGroup.h).
+// The writer thread never logs: results are read by the caller.
 
 #include <atomic>
 #include <condition_variable>
@@ -14,7 +15,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
+
+#include "engine/platform/AtomicFileGroup.h"
 
 namespace engine {
 
@@ -23,6 +27,11 @@ struct FileWriteJob {
   // When set and `path` holds a non-empty file, that file is copied here before it is replaced.
   std::optional<std::filesystem::path> backupPath;
   std::vector<uint8_t> bytes;
+};
+
+struct FileGroupWriteJob {
+  std::filesystem::path journal;
+  std::vector<GroupedFile> files;
 };
 
 // The state of one started write. Its results are meaningful once IsDone() answers true.
@@ -54,15 +63,18 @@ class BackgroundFileWriter {
   BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
 
   std::shared_ptr<const FileWrite> Start(FileWriteJob job);
+  std::shared_ptr<const FileWrite> Start(FileGroupWriteJob job);
 
  private:
   struct Pending {
-    FileWriteJob job;
+    std::variant<FileWriteJob, FileGroupWriteJob> job;
     std::shared_ptr<FileWrite> status;
   };
 
   void Run();
-  static void Perform(Pending& pending);
+  std::shared_ptr<const FileWrite> Enqueue(std::variant<FileWriteJob, FileGroupWriteJob> job);
+  static void Perform(const FileWriteJob& job, FileWrite& status);
+  static void Perform(const FileGroupWriteJob& job, FileWrite& status);
 
   std::mutex mutex_;
   std::condition_variable wake_;

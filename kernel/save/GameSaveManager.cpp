@@ -16,6 +16,7 @@ engine::Handle<GameSaveManager> GameSaveManager::instance;
 
 void GameSaveManager::OnCreate() {
   Singleton::SetInstance(this, instance);
+  RecoverInterruptedGroup();
   // Quitting, minimising or switching away right after a win must keep the win.
   engine::Handle<GameSaveManager> self(this);
   pauseListener_ = engine::Application::AddPauseListener([self](bool paused) {
@@ -39,13 +40,70 @@ void GameSaveManager::OnApplicationPause(bool pause) {
 void GameSaveManager::OnDestroy() {
   engine::Application::RemoveListener(pauseListener_);
   engine::Application::RemoveListener(focusListener_);
+  // A group still open at the end of the process is written whole, like a closed one.
+  groupDepth_ = 0;
+  Queue(std::move(openGroup_));
+  openGroup_.clear();
   FlushNow();
 }
 
+namespace {
+std::filesystem::path JournalPath() { return GameSave::Folder() / GameSaveManager::GROUP_JOURNAL_NAME; }
+std::string Names(const SaveQueueUnit& unit) {
+  std::string names;
+  for (const SaveQueueElement& element : unit) names += (names.empty() ? "\"" : ", \"") + element.name + "\"";
+  return names;
+}
+}  // namespace
+
+void GameSaveManager::RecoverInterruptedGroup() {
+  std::string backupErrors;
+  engine::FileResult recovered = engine::RecoverFileGroup(JournalPath(), backupErrors);
+  if (!backupErrors.empty()) Log::Error("Could not back up a grouped save: " + backupErrors);
+  if (!recovered.ok) Log::Error("Could not finish the grouped save a stop interrupted: " + recovered.error);
+}
+
 void GameSaveManager::Save(std::string_view name, std::vector<uint8_t> data) {
-  // The newer image supersedes one that failed to be written.
-  std::erase_if(failed_, [&](const SaveQueueElement& element) { return element.name == name; });
-  saveQueue_.Save(name, std::move(data));
+  if (groupDepth_ == 0) {
+    Queue({{std::string(name), std::move(data)}});
+    return;
+  }
+  for (SaveQueueElement& element : openGroup_) {
+    if (element.name == name) {
+      element.data = std::move(data);
+      return;
+    }
+  }
+  openGroup_.push_back({std::string(name), std::move(data)});
+}
+
+void GameSaveManager::Queue(SaveQueueUnit files) {
+  if (files.empty()) return;
+  ReviveFailedUnitsSharing(files);
+  saveQueue_.SaveTogether(std::move(files));
+}
+
+void GameSaveManager::ReviveFailedUnitsSharing(const SaveQueueUnit& files) {
+  for (size_t i = 0; i < failed_.size();) {
+    bool shares = std::ranges::any_of(failed_[i], [&files](const SaveQueueElement& failed) {
+      return std::ranges::any_of(files, [&failed](const SaveQueueElement& file) { return file.name == failed.name; });
+    });
+    if (!shares) {
+      ++i;
+      continue;
+    }
+    saveQueue_.Requeue(std::move(failed_[i]));
+    failed_.erase(failed_.begin() + static_cast<long>(i));
+  }
+}
+
+void GameSaveManager::OpenGroup() { ++groupDepth_; }
+
+void GameSaveManager::CloseGroup() {
+  if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+  SaveQueueUnit files = std::move(openGroup_);
+  openGroup_.clear();
+  Queue(std::move(files));
 }
 
 void GameSaveManager::StartWriter() { StartRoutine(WriteLoop()); }
@@ -67,31 +125,44 @@ void GameSaveManager::Pump() {
 }
 
 void GameSaveManager::StartNext() {
-  SaveQueueElement element = *saveQueue_.TakeFirst();
+  SaveQueueUnit unit = *saveQueue_.TakeFirst();
   // Whether a backup is due is the local file's business: the writer copies it only when it
   // exists and is complete, whatever a cloud backend holds.
-  engine::FileWriteJob job{GameSave::PathOf(element.name), GameSave::BackupPathOf(element.name), element.data};
-  auto write = writer_.Start(std::move(job));
-  inFlight_ = InFlight{std::move(element), std::move(write)};
+  std::shared_ptr<const engine::FileWrite> write;
+  if (unit.size() == 1) {
+    const SaveQueueElement& element = unit.front();
+    write = writer_.Start(
+        engine::FileWriteJob{GameSave::PathOf(element.name), GameSave::BackupPathOf(element.name), element.data});
+  } else {
+    engine::FileGroupWriteJob job{JournalPath(), {}};
+    for (const SaveQueueElement& element : unit)
+      job.files.push_back({element.name, GameSave::BackupPathOf(element.name).filename().string(), element.data});
+    write = writer_.Start(std::move(job));
+  }
+  inFlight_ = InFlight{std::move(unit), std::move(write)};
 }
 
 void GameSaveManager::Finish() {
   InFlight done = std::move(*inFlight_);
   inFlight_.reset();
-  const std::string& name = done.element.name;
-  if (!done.write->backupError().empty())
-    Log::Error("Could not back up \"" + name + "\": " + done.write->backupError());
+  std::string names = Names(done.unit);
+  if (!done.write->backupError().empty()) Log::Error("Could not back up " + names + ": " + done.write->backupError());
   if (done.write->Succeeded()) return;
-  Log::Error("Could not write save \"" + name + "\": " + done.write->error());
-  // A save queued meanwhile holds a newer image; otherwise this one waits for its retry.
-  if (!saveQueue_.Find(name)) failed_.push_back(std::move(done.element));
+  Log::Error("Could not write save " + names + ": " + done.write->error());
+  // A save queued meanwhile holds a newer image and takes the unit back in with it; otherwise the
+  // unit waits for its retry.
+  bool savedMeanwhile = std::ranges::any_of(
+      done.unit, [this](const SaveQueueElement& element) { return saveQueue_.Find(element.name) != nullptr; });
+  if (savedMeanwhile)
+    saveQueue_.Requeue(std::move(done.unit));
+  else
+    failed_.push_back(std::move(done.unit));
 }
 
 void GameSaveManager::RequeueFailed() {
-  std::vector<SaveQueueElement> failed = std::move(failed_);
+  std::vector<SaveQueueUnit> failed = std::move(failed_);
   failed_.clear();
-  for (SaveQueueElement& element : failed)
-    if (!saveQueue_.Find(element.name)) saveQueue_.Save(element.name, std::move(element.data));
+  for (SaveQueueUnit& unit : failed) saveQueue_.Requeue(std::move(unit));
 }
 
 void GameSaveManager::FlushNow() {

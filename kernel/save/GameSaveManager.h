@@ -7,6 +7,9 @@
 // Nothing a player earned is lost: a failed write keeps its image until the next save of that
 // file replaces it or the next flush retries it, and FlushNow (the application's pause notice,
 // the end of the process) writes everything still waiting before it returns.
+//
+// The saves made while a SaveGroup is open (SaveGroup.h) are queued as one unit when it closes
+// and written together; the queue's creation finishes a group that a kill interrupted.
 
 #include <memory>
 #include <optional>
@@ -17,6 +20,8 @@
 #include "engine/scene/Component.h"
 #include "kernel/save/SaveQueue.h"
 
+class SaveGroup;
+
 namespace Internal {
 
 class GameSaveManager : public engine::Component {
@@ -25,10 +30,14 @@ class GameSaveManager : public engine::Component {
  public:
   static constexpr const char* STEP_NAME = "Internal.GameSaveManager";
   static constexpr size_t MAX_SAVE_QUEUE_SIZE = SaveQueue::MAX_SAVE_QUEUE_SIZE;
+  // In the save folder: names the files of a group being written, until all are in place.
+  static constexpr const char* GROUP_JOURNAL_NAME = "SaveGroup.journal";
 
   static engine::Handle<GameSaveManager> instance;
 
   void Save(std::string_view name, std::vector<uint8_t> data);
+  // What a start does before any file is read: completes a group whose write a kill cut short.
+  static void RecoverInterruptedGroup();
 
   // The queue's loading step: the writer runs from here to the end of the process.
   void StartWriter();
@@ -39,6 +48,7 @@ class GameSaveManager : public engine::Component {
 
   const SaveQueue& saveQueue() const { return saveQueue_; }
   bool IsWriting() const { return inFlight_.has_value(); }
+  bool IsGroupOpen() const { return groupDepth_ > 0; }
 
  protected:
   void OnCreate() override;
@@ -46,8 +56,12 @@ class GameSaveManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  friend class ::SaveGroup;
+  void OpenGroup();
+  void CloseGroup();
+
   struct InFlight {
-    SaveQueueElement element;
+    SaveQueueUnit unit;
     std::shared_ptr<const engine::FileWrite> write;
   };
 
@@ -57,11 +71,17 @@ class GameSaveManager : public engine::Component {
   void StartNext();
   void Finish();
   void RequeueFailed();
+  // Images saved now supersede the failed ones of their files, which come back with the units they
+  // were written with, so a group stays whole.
+  void ReviveFailedUnitsSharing(const SaveQueueUnit& files);
+  void Queue(SaveQueueUnit files);
 
   SaveQueue saveQueue_;
   std::optional<InFlight> inFlight_;
-  // Images whose write failed, waiting for the next save of their file or the next flush.
-  std::vector<SaveQueueElement> failed_;
+  // Units whose write failed, waiting for the next save of one of their files or the next flush.
+  std::vector<SaveQueueUnit> failed_;
+  int groupDepth_ = 0;
+  SaveQueueUnit openGroup_;  // the saves of the open group, one image a file
   engine::BackgroundFileWriter writer_;
   int pauseListener_ = 0;
   int focusListener_ = 0;
