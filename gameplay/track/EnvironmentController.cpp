@@ -1,5 +1,7 @@
 #include "gameplay/track/EnvironmentController.h"
 
+#include <sstream>
+
 #include "engine/core/Log.h"
 #include "engine/data/FieldReader.h"
 #include "engine/host/Engine.h"
@@ -73,6 +75,12 @@ void EnvironmentController::BuildCurrentLevelObstacles() {
   }
   currentLevel = root;
   currentLevelTrackLength = Utils::QMath::GetBounds(*root, true).size().z + START_OFFSET_Z + END_OFFSET_Z;
+  if (currentLevelTrackLength > TrackExtent::MAX_TRACK_LENGTH) {
+    std::ostringstream text;
+    text << "The level's track of " << currentLevelTrackLength << " units is longer than the "
+         << TrackExtent::MAX_TRACK_LENGTH << " the floor carries: its far end lies off the floor";
+    engine::Log::Error(text.str(), ToString());
+  }
   PlaceLevel(*root, LevelGenerator::instance && LevelGenerator::instance->ShouldRotateCurrentLevel());
   CollectObstacles();
   ShowRoundedCubes(*root);

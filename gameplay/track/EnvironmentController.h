@@ -5,7 +5,8 @@
 // obstacles and the track length that the run, the ball and the camera read.
 //
 // The track runs along world +z from 0 (the ball's start) to the track length (the finish); x = 0
-// is its middle, and a level's own coordinates start START_OFFSET_Z after the start.
+// is its middle, and a level's own coordinates start START_OFFSET_Z after the start. A level
+// longer than the floor is still played, with a logged error: its far end lies off the floor.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "gameplay/level/TrackExtent.h"
 
 namespace engine {
 class Camera;
@@ -30,8 +32,8 @@ class EnvironmentController : public engine::Component {
   COMPONENT_TYPE(EnvironmentController)
 
  public:
-  static constexpr float START_OFFSET_Z = 6;
-  static constexpr float END_OFFSET_Z = 6;
+  static constexpr float START_OFFSET_Z = TrackExtent::START_OFFSET_Z;
+  static constexpr float END_OFFSET_Z = TrackExtent::END_OFFSET_Z;
   static constexpr float COLLECTIBLE_TRACK_WIDTH = 9;
   static constexpr float COLLECTIBLE_SIZE = 2;
   static constexpr int32_t COMMON_LEVEL_GEM_NUM_MIN = 3;

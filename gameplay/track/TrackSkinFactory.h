@@ -3,6 +3,7 @@
 // every initialisation and whenever the player picks another track skin.
 
 #include "engine/scene/Component.h"
+#include "gameplay/level/TrackExtent.h"
 
 namespace gameplay {
 
@@ -11,9 +12,11 @@ class TrackSkinFactory : public engine::Component {
 
  public:
   static constexpr const char* SKIN_TYPE = "track";
-  static constexpr int SKIN_PIECE_COUNT = 40;
   static constexpr float SKIN_WIDTH = 10;
-  static constexpr float FIRST_PIECE_Z = -200;
+  // The pieces cover the floor, each centred on its own stretch.
+  static constexpr int SKIN_PIECE_COUNT =
+      static_cast<int>((TrackExtent::FLOOR_END_Z - TrackExtent::FLOOR_START_Z) / SKIN_WIDTH);
+  static constexpr float FIRST_PIECE_Z = TrackExtent::FLOOR_START_Z + SKIN_WIDTH / 2;
 
   void ResetSkin();
 

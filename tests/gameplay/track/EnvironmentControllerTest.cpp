@@ -1,5 +1,8 @@
 #include "gameplay/track/EnvironmentController.h"
 
+#include <functional>
+
+#include "engine/data/FieldReader.h"
 #include "engine/data/Prefab.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -10,10 +13,13 @@
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/run/RunComponents.h"
 #include "gameplay/track/LevelGenerator.h"
+#include "gameplay/track/TrackSkinFactory.h"
 #include "gameplay/triggers/TriggerComponents.h"
 #include "kernel/pool/ReusableObject.h"
 #include "kernel/utils/QMath.h"
 #include "tests/gameplay/RunFixture.h"
+#include "tools/levelgen/core/CorridorCheck.h"
+#include "tools/levelgen/core/LevelDesigner.h"
 
 namespace {
 
@@ -73,6 +79,9 @@ class TrackTest : public RunFixture {
     for (float z = 0; z <= depth + 0.001f; z += spacing)
       for (float x = -4; x <= 4.001f; x += 2) group.positions.push_back({x, z});
     layout.groups.push_back(group);
+    UseLayout(layout);
+  }
+  void UseLayout(const gameplay::LevelLayout& layout) {
     std::string error;
     generator_->loadedLevelData = gameplay::WriteLevelStream(layout, error);
     ASSERT_TRUE(generator_->loadedLevelData) << error;
@@ -104,6 +113,85 @@ TEST_F(TrackTest, ARotatedLevelIsPlayedFromItsFarEndMirrored) {
   EXPECT_NEAR(placed.z, 36, 1e-4f);
   EXPECT_EQ(root.parent(), environment_);
   EXPECT_TRUE(root.activeSelf());
+}
+
+// Every shipped level, played either way round: its pieces and its finish lie on the floor.
+TEST_F(TrackTest, EveryDesignedLevelLiesOnTheFloorWithItsFinish) {
+  using gameplay::TrackExtent::FLOOR_END_Z;
+  using gameplay::TrackExtent::MAX_TRACK_LENGTH;
+  for (const levelgen::LevelId& id : levelgen::AllLevels()) {
+    SCOPED_TRACE("kind " + std::to_string(id.kind) + " number " + std::to_string(id.number));
+    std::string error;
+    auto layout = levelgen::DesignLevel(id, error);
+    ASSERT_TRUE(layout) << error;
+    UseLayout(*layout);
+    bus_->Call<Events::Core::Init>();
+    ASSERT_TRUE(track_->currentLevel);
+    float finish = track_->currentLevelTrackLength;
+    EXPECT_LE(finish, MAX_TRACK_LENGTH);
+    EXPECT_LE(finish, levelgen::TrackLengthOf(*layout) + 0.1f) << "the level tool measures no shorter than the track";
+    for (bool rotated : {false, true}) {
+      track_->PlaceLevel(*track_->currentLevel, rotated);
+      engine::Bounds pieces = Utils::QMath::GetBounds(*track_->currentLevel, true);
+      EXPECT_GE(pieces.min().z, -1e-3f) << "rotated " << rotated;
+      EXPECT_LE(pieces.max().z, finish + 1e-3f) << "rotated " << rotated;
+    }
+    EXPECT_LT(finish, FLOOR_END_Z);
+  }
+}
+
+TEST_F(TrackTest, ALevelLongerThanTheFloorIsPlayedWithALoggedError) {
+  using gameplay::TrackExtent::MAX_TRACK_LENGTH;
+  auto toldTooLong = [this] {
+    for (const std::string& text : log_.Texts(engine::LogLevel::Error))
+      if (text.find("longer than the 220 the floor carries") != std::string::npos) return true;
+    return false;
+  };
+  UseRowsLevel(MAX_TRACK_LENGTH - 14, 10);
+  bus_->Call<Events::Core::Init>();
+  EXPECT_FALSE(toldTooLong());
+  UseRowsLevel(MAX_TRACK_LENGTH, 10);
+  bus_->Call<Events::Core::Init>();
+  EXPECT_TRUE(track_->currentLevel);
+  EXPECT_GT(track_->currentLevelTrackLength, MAX_TRACK_LENGTH);
+  EXPECT_TRUE(toldTooLong());
+}
+
+// The floor's collider, both rails and the skin tiles of the game scene reach from the floor's start
+// to its end.
+TEST(TrackFloor, TheGameSceneCoversTheWholeTrack) {
+  using gameplay::TrackExtent::FLOOR_END_Z;
+  using gameplay::TrackExtent::FLOOR_START_Z;
+  nlohmann::json scene = engine::ReadJsonFile(std::string(SOURCE_ASSET_DIR) + "/scenes/GameScene.json");
+  const nlohmann::json* track = nullptr;
+  std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& node) {
+    if (node.is_object() && node.value("name", "") == "Track" && node.value("layer", "") == "Track") track = &node;
+    if (node.is_object() || node.is_array())
+      for (const auto& child : node) find(child);
+  };
+  find(scene);
+  ASSERT_NE(track, nullptr);
+  auto reach = [](const nlohmann::json& object, const nlohmann::json& collider) {
+    float z = object.contains("position") ? object["position"][2].get<float>() : 0;
+    if (collider.contains("center")) z += collider["center"][2].get<float>();
+    float half = collider["size"][2].get<float>() / 2;
+    return std::pair{z - half, z + half};
+  };
+  std::vector<std::pair<std::string, std::pair<float, float>>> parts;
+  parts.push_back({"floor", reach(*track, (*track)["components"][0])});
+  for (const auto& rail : (*track)["children"])
+    for (const auto& component : rail["components"])
+      if (component["type"] == "BoxCollider") parts.push_back({rail["name"], reach(rail, component)});
+  ASSERT_EQ(parts.size(), 3u);
+  for (const auto& [name, span] : parts) {
+    EXPECT_LE(span.first, FLOOR_START_Z) << name;
+    EXPECT_GE(span.second, FLOOR_END_Z) << name;
+  }
+  using gameplay::TrackSkinFactory;
+  float half = TrackSkinFactory::SKIN_WIDTH / 2;
+  EXPECT_LE(TrackSkinFactory::FIRST_PIECE_Z - half, FLOOR_START_Z);
+  EXPECT_GE(TrackSkinFactory::FIRST_PIECE_Z + (TrackSkinFactory::SKIN_PIECE_COUNT - 1) * TrackSkinFactory::SKIN_WIDTH + half,
+            FLOOR_END_Z);
 }
 
 TEST_F(TrackTest, RandomGemsNeverLieOnObstacles) {

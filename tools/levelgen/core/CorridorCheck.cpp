@@ -112,14 +112,23 @@ class FreeSpace {
 float LevelDepth(const gameplay::LevelLayout& layout) {
   float zMin = 0, zMax = 0;
   bool any = false;
+  auto extend = [&](float from, float to) {
+    zMin = any ? std::min(zMin, from) : from;
+    zMax = any ? std::max(zMax, to) : to;
+    any = true;
+  };
   for (const auto& group : layout.groups)
     for (glm::vec2 position : group.positions) {
       Box box = WorldBox(group, position);
-      zMin = any ? std::min(zMin, box.min.z) : box.min.z;
-      zMax = any ? std::max(zMax, box.max.z) : box.max.z;
-      any = true;
+      extend(box.min.z, box.max.z);
     }
+  for (const auto& row : layout.gemRows)
+    for (glm::vec2 position : row.positions) extend(position.y - GEM_RADIUS, position.y + GEM_RADIUS);
   return zMax - zMin;
+}
+
+float TrackLengthOf(const gameplay::LevelLayout& layout) {
+  return gameplay::TrackExtent::START_OFFSET_Z + LevelDepth(layout) + gameplay::TrackExtent::END_OFFSET_Z;
 }
 
 CorridorResult CheckCorridor(const gameplay::LevelLayout& layout) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gameplay/level/LevelLayout.h"
+#include "gameplay/level/TrackExtent.h"
 
 namespace levelgen {
 
@@ -13,6 +14,7 @@ constexpr float BALL_RADIUS = 0.5f;
 constexpr float BALL_X_LIMIT = 4.5f;  // the ball's centre stops there against the walls
 constexpr float CORRIDOR_MARGIN = 0.05f;
 constexpr float FREE_TRACK_BEFORE_AND_AFTER = 6.0f;
+constexpr float GEM_RADIUS = 0.35f;  // the gem model's reach around its spot
 
 struct CorridorResult {
   bool open = false;
@@ -21,7 +23,10 @@ struct CorridorResult {
 
 CorridorResult CheckCorridor(const gameplay::LevelLayout& layout);
 
-// The level's extent along z, as the track builder measures it (the obstacles' own boxes).
+// The level's extent along z, as the track builder measures it (the obstacles' own boxes and the gems).
 float LevelDepth(const gameplay::LevelLayout& layout);
+// Where the level's finish lies on the track; the tool refuses a level that passes
+// TrackExtent::MAX_TRACK_LENGTH, since the floor ends soon after.
+float TrackLengthOf(const gameplay::LevelLayout& layout);
 
 }  // namespace levelgen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 
 #include "tools/levelgen/core/CorridorCheck.h"
 #include "tools/levelgen/core/Patterns.h"
@@ -130,6 +131,17 @@ std::vector<LevelId> AllLevels() {
   return levels;
 }
 
+std::optional<std::string> RefusalOf(const gameplay::LevelLayout& layout) {
+  float trackLength = TrackLengthOf(layout);
+  if (trackLength > gameplay::TrackExtent::MAX_TRACK_LENGTH)
+    return (std::ostringstream() << "its track of " << trackLength << " units is longer than the "
+                                 << gameplay::TrackExtent::MAX_TRACK_LENGTH << " the floor carries")
+        .str();
+  CorridorResult corridor = CheckCorridor(layout);
+  if (!corridor.open) return corridor.reason;
+  return std::nullopt;
+}
+
 std::optional<gameplay::LevelLayout> DesignLevel(const LevelId& id, std::string& error) {
   std::string lastReason;
   for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
@@ -137,9 +149,9 @@ std::optional<gameplay::LevelLayout> DesignLevel(const LevelId& id, std::string&
     gameplay::LevelLayout layout = id.kind == LevelFileNames::BONUS       ? DesignBonus(id.number, random)
                                    : id.kind == LevelFileNames::CHALLENGE ? DesignChallenge(id.number, random)
                                                                           : DesignCommon(id.number, random);
-    CorridorResult corridor = CheckCorridor(layout);
-    if (corridor.open) return layout;
-    lastReason = corridor.reason;
+    std::optional<std::string> refusal = RefusalOf(layout);
+    if (!refusal) return layout;
+    lastReason = *refusal;
   }
   error = "no winnable design after " + std::to_string(MAX_ATTEMPTS) + " attempts: " + lastReason;
   return std::nullopt;

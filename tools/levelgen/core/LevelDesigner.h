@@ -25,7 +25,12 @@ struct LevelId {
 
 std::vector<LevelId> AllLevels();
 
-// A winnable layout (its corridor checked), or nothing with `error` when no design passes.
+// Why a layout cannot ship (its finish lies past the longest track the floor carries, or no
+// corridor leads through it), or nothing when it can.
+std::optional<std::string> RefusalOf(const gameplay::LevelLayout& layout);
+
+// A layout that fits the track and is winnable (its corridor checked), or nothing with `error`
+// when no design passes: each kind and number is tried with a few seeds in a fixed order.
 std::optional<gameplay::LevelLayout> DesignLevel(const LevelId& id, std::string& error);
 
 }  // namespace levelgen
