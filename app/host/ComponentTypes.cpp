@@ -7,12 +7,14 @@
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/run/RunComponents.h"
 #include "gameplay/triggers/TriggerComponents.h"
+#include "kernel/audio/AudioComponents.h"
 #include "kernel/console/ConsoleComponents.h"
 #include "kernel/input/InputComponents.h"
 #include "kernel/preferences/PreferencesComponents.h"
 #include "kernel/save/SaveComponents.h"
 #include "kernel/sessions/SessionComponents.h"
 #include "kernel/startup/KernelComponents.h"
+#include "kernel/vibration/VibrationComponents.h"
 #include "metagame/chestroom/ChestRoomComponents.h"
 #include "metagame/skins/SkinsComponents.h"
 #include "progression/challenges/ChallengeComponents.h"
@@ -32,6 +34,8 @@ void RegisterComponentTypes() {
   RegisterUiFrameworkComponents();
   engine::RegisterPhysicsComponents();
   RegisterInputComponents();
+  RegisterAudioComponents();
+  RegisterVibrationComponents();
   RegisterSkinsComponents();
   RegisterChestRoomComponents();
   RegisterLevelComponents();

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/host/ComponentTypes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/data/SceneLoader.h"
@@ -12,6 +13,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/tween/TweenManager.h"
@@ -64,6 +66,9 @@ int GameHost::Run() {
   // Names the layers too, so it comes before any scene is read.
   engine::PhysicsWorld::Install(*engine_, engine::PhysicsSettings::Load());
   engine::TweenManager::Install(*engine_);
+  // Headless runs open no sound or haptic device, so they repeat exactly on any machine.
+  engine::AudioSystem::Install(*engine_, engine::AudioSystem::OpenBackend(options_.headless));
+  engine::Vibrator::Install(*engine_, options_.headless ? nullptr : engine::OpenSdlHapticDevice());
   RegisterComponentTypes();
   engine_->scenes().SetBuilder(engine::SceneLoader::BuildFromAssets);
 

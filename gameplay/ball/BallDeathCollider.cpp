@@ -5,6 +5,7 @@
 #include "gameplay/obstacles/ObstacleController.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/TrackProgress.h"
+#include "kernel/audio/AudioManager.h"
 #include "kernel/events/EventManager.h"
 #include "kernel/events/ProgressionEvents.h"
 
@@ -17,7 +18,7 @@ void BallDeathCollider::OnCollisionEnter(const engine::Collision& collision) {
   GameManager* run = GameManager::instance.Get();
   if (!run || run->state == GameManager::State::WON || run->state == GameManager::State::FAILED) return;
   EventManager::instance->Call(Events::Progression::Fail(ProgressPercent(run->progress), true));
-  // The "fail" sound follows all listeners here once the sound-effect manager exists.
+  if (SfxManager* sfx = AudioManager::Sfx()) sfx->Play("fail");
 }
 
 }  // namespace gameplay

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/FieldReader.h"
 #include "engine/host/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/ball/BallController.h"
@@ -9,10 +10,12 @@
 #include "gameplay/track/EnvironmentController.h"
 #include "gameplay/track/EnvironmentObject.h"
 #include "kernel/app/Singleton.h"
+#include "kernel/audio/AudioManager.h"
 #include "kernel/events/CoreEvents.h"
 #include "kernel/events/EventManager.h"
 #include "kernel/events/ProgressionEvents.h"
 #include "kernel/messages/MessageManager.h"
+#include "kernel/vibration/VibrationManager.h"
 
 namespace gameplay {
 
@@ -22,7 +25,12 @@ namespace {
 engine::Clock& GameClock() { return engine::Engine::Get().clock(); }
 }  // namespace
 
-void GameManager::OnCreate() { Singleton::SetInstance(this, instance); }
+void GameManager::ReadFields(engine::FieldReader& fields) { fields.Read("sfxConfig", sfxConfigPath_); }
+
+void GameManager::OnCreate() {
+  Singleton::SetInstance(this, instance);
+  if (!sfxConfigPath_.empty()) sfxConfig = SfxConfig::Load(sfxConfigPath_);
+}
 
 void GameManager::OnFirstFrame() {
   EventManager& bus = *EventManager::instance;
@@ -33,6 +41,7 @@ void GameManager::OnFirstFrame() {
   bus.AddListener<Events::Progression::Revive>(this, [this] { OnRevive(); });
   // Answered through the slot, so a query after this manager is gone reads "not playing".
   MessageManager::instance->Listen("IsPlaying", [] { return instance && instance->state == State::PLAYING; });
+  if (SfxManager* sfx = AudioManager::Sfx(); sfx && sfxConfig) sfx->AddConfig(sfxConfig);
 }
 
 void GameManager::SetTimeScale(float timeScale) {
@@ -79,13 +88,18 @@ void GameManager::OnPassed() {
   KillTimeTweener();
   state = State::WON;
   TweenTimeScale(WIN_TIME_SCALE, WIN_TIME_SCALE_DURATION, true);
-  // The win sounds and vibration come with the sound-effect and vibration managers.
+  if (SfxManager* sfx = AudioManager::Sfx()) {
+    sfx->Play("win");
+    sfx->Play("confetti-burst");
+  }
+  VibrationManager::Win();
 }
 
 void GameManager::OnFailed() {
   KillTimeTweener();
   state = State::FAILED;
   TweenTimeScale(FAIL_TIME_SCALE, FAIL_TIME_SCALE_DURATION, true);
+  VibrationManager::Fail();
 }
 
 void GameManager::OnRevive() {

@@ -6,10 +6,14 @@
 // the query "IsPlaying" answers the same for the rest of the game.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
+
+struct SfxConfig;
 
 namespace gameplay {
 
@@ -28,6 +32,7 @@ class GameManager : public engine::Component {
   static constexpr float REVIVE_TIME_SCALE_DURATION = 1;
 
   static engine::Handle<GameManager> instance;
+  static constexpr const char* SFX_CONFIG = "config/sfx/GameSfx.json";
 
   State GetState() const { return state; }
   float GetProgress() const { return progress; }
@@ -36,12 +41,17 @@ class GameManager : public engine::Component {
   // The first ball component below the scene object "Environment".
   void FindAndSetBall();
 
+  // The game's own sound set, addressed as "game"; added to the sound effects at the first frame.
+  std::shared_ptr<SfxConfig> sfxConfig;
   State state = State::PRE_INIT;
   // The ball's share of the track, 0 to 1; kept between levels.
   float progress = 0;
   engine::Tween timeTweener;
   engine::Handle<BallController> ball;
   float currentLevelTrackLength = 0;
+
+  // Scene data: "sfxConfig", the asset path of the game's sound set.
+  void ReadFields(engine::FieldReader& fields) override;
 
  protected:
   void OnCreate() override;
@@ -58,6 +68,8 @@ class GameManager : public engine::Component {
   void KillTimeTweener();
   void TweenTimeScale(float target, float duration, bool guardOnUpdate);
   void OnTimeScaleUpdate();
+
+  std::string sfxConfigPath_ = SFX_CONFIG;
 };
 
 }  // namespace gameplay

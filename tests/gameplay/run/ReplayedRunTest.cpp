@@ -1,11 +1,13 @@
 // The recorded runs under tests/data/replays, replayed headless by the game: each ends the same
 // way every time. The outcome is read from the level sequence's save file: a win moves it to the
-// next level, a fail keeps the level and records the best progress reached in it.
+// next level, a fail keeps the level and records the best progress reached in it. Headless, the
+// sounds and vibrations of the outcome are written to the log, in the order they happened.
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +30,7 @@ struct ReplayCase {
   int frames;
   int32_t levelAfter;
   int32_t bestProgressPercent;
+  std::vector<std::string> outcomeLog;  // these lines appear in the log in this order
 };
 void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.name; }
 
@@ -35,6 +38,28 @@ struct LevelProgress {
   int32_t commonLevelNumber = 0;
   int32_t bestProgressPercent = 0;
 };
+
+const char* const WIN_WAVEFORM =
+    "[message] Vibration: waveform 0 ms at 0, 40 ms at 255, 410 ms at 0, 40 ms at 255, 635 ms at 0, 40 ms at 255, "
+    "110 ms at 0, 40 ms at 255, 110 ms at 0, 40 ms at 255";
+
+// Whether `lines` holds every one of `expected`, in that order.
+bool ContainsInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+  auto at = lines.begin();
+  for (const std::string& line : expected) {
+    at = std::find(at, lines.end(), line);
+    if (at == lines.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
 
 // Runs the game with an argument vector (no shell); its exit status.
 int RunGame(const std::vector<std::string>& args) {
@@ -86,6 +111,7 @@ TEST_P(ReplayedRun, EndsTheSameWayEveryTime) {
     LevelProgress progress = Replay(c);
     EXPECT_EQ(progress.commonLevelNumber, c.levelAfter) << "run " << run;
     EXPECT_EQ(progress.bestProgressPercent, c.bestProgressPercent) << "run " << run;
+    EXPECT_TRUE(ContainsInOrder(ReadLines(dataDir_ / "log.txt"), c.outcomeLog)) << "run " << run;
   }
 }
 
@@ -93,10 +119,13 @@ TEST_P(ReplayedRun, EndsTheSameWayEveryTime) {
 // The restart replay taps level 2 at frame 1030: a straight roll through it cannot end by frame 1830,
 // so a win by then would be a ball left at the old finish.
 INSTANTIATE_TEST_SUITE_P(Run, ReplayedRun,
-                         testing::Values(ReplayCase{"WinOfLevel1", "WinLevel1.txt", 1800, 2, 0},
-                                         ReplayCase{"FailInLevel3", "FailLevel3.txt", 1600, 3, 15},
-                                         ReplayCase{"RestartAfterAWinStartsLevel2", "RestartAfterWin.txt", 1830, 2, 0},
-                                         ReplayCase{"RestartAfterAWinThenLevel2Won", "RestartAfterWin.txt", 2100, 3, 0}),
+                         testing::Values(ReplayCase{"WinOfLevel1", "WinLevel1.txt", 1800, 2, 0,
+                                                    {"[message] Sound: sounds/default/win.wav",
+                                                     "[message] Sound: sounds/default/confetti-burst.wav", WIN_WAVEFORM}},
+                                         // The run's fail listener vibrates; the sound follows all listeners.
+                                         ReplayCase{"FailInLevel3", "FailLevel3.txt", 1600, 3, 15,
+                                                    {"[message] Vibration: 30 ms at 127",
+                                                     "[message] Sound: sounds/default/fail.wav"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

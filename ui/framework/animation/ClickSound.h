@@ -1,13 +1,19 @@
 #pragma once
-// The click of a pressed widget. The sound-effect manager plugs its player in when it stands;
-// until then a press is silent. Tests install a counter.
+// The click of a pressed widget: the effect "click" of the start-up sound set. Tests may install
+// a player of their own in its place; an empty player restores the sound effect.
 #include <functional>
+
+#include "kernel/audio/AudioManager.h"
 
 class ClickSound {
  public:
   static void SetPlayer(std::function<void()> player) { Player() = std::move(player); }
   static void Play() {
-    if (Player()) Player()();
+    if (Player()) {
+      Player()();
+      return;
+    }
+    if (SfxManager* sfx = AudioManager::Sfx()) sfx->Play("click");
   }
 
  private:

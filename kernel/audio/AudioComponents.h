@@ -1,0 +1,4 @@
+#pragma once
+// Registers the sound-effect components for scene data.
+
+void RegisterAudioComponents();

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the vibration manager for scene data.
+
+void RegisterVibrationComponents();
