@@ -21,6 +21,8 @@
 #include "progression/gems/GemComponents.h"
 #include "progression/levels/LevelComponents.h"
 #include "progression/score/ScoreComponents.h"
+#include "services/ads/AdComponents.h"
+#include "services/analytics/AnalyticsComponents.h"
 #include "ui/framework/FrameworkComponents.h"
 
 void RegisterComponentTypes() {
@@ -42,6 +44,8 @@ void RegisterComponentTypes() {
   RegisterGemComponents();
   RegisterScoreComponents();
   RegisterChallengeComponents();
+  RegisterAnalyticsComponents();
+  RegisterAdComponents();
   gameplay::RegisterObstacleComponents();
   gameplay::RegisterLevelPoolComponents();
   gameplay::RegisterTriggerComponents();

@@ -8,13 +8,14 @@
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/DesktopKeyValueStore.h"
 #include "engine/scene/GameObject.h"
+#include "tests/support/DesignEventService.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::DesktopKeyValueStore;
 
 namespace {
 
-class RecordedAnalytics : public engine::AnalyticsService {
+class RecordedAnalytics : public testing_support::DesignEventService {
  public:
   std::vector<std::string> events;
   void SendDesignEvent(std::string_view id, float value) override {

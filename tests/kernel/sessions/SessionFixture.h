@@ -6,9 +6,10 @@
 #include "kernel/events/EventManager.h"
 #include "kernel/loading/ResourceManager.h"
 #include "engine/platform/AnalyticsService.h"
+#include "tests/support/DesignEventService.h"
 #include "tests/kernel/save/SaveFixture.h"
 
-class RecordedAnalytics : public engine::AnalyticsService {
+class RecordedAnalytics : public testing_support::DesignEventService {
  public:
   std::vector<std::string> events;
   void SendDesignEvent(std::string_view id, float) override { events.emplace_back(id); }

@@ -1,0 +1,10 @@
+#include "services/ads/AdComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "services/ads/AdConfig.h"
+#include "services/ads/AdManager.h"
+
+void RegisterAdComponents() {
+  engine::ComponentRegistry::Register<AdConfig>();
+  engine::ComponentRegistry::Register<AdManager>();
+}

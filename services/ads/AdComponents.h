@@ -1,0 +1,4 @@
+#pragma once
+// Registers the advertising components for scene data.
+
+void RegisterAdComponents();

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the analytics components for scene data.
+
+void RegisterAnalyticsComponents();
