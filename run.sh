@@ -5,11 +5,12 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 install_missing_packages
-configure_and_build build/release Release -DBUILD_BENCHMARKS=OFF
+# Only the game, its tools and its assets: a player waits for one build, not the tests too.
+configure_and_build build/release Release -DBUILD_TESTS=OFF -DBUILD_BENCHMARKS=OFF
 
 headless=0
 for arg in "$@"; do [ "$arg" = "--headless" ] && headless=1; done
-if [ $headless -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if [ $headless -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
   echo "No display found: run ./run.sh --headless to play without a window." >&2
   exit 1
 fi

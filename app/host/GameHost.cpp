@@ -147,8 +147,11 @@ void GameHost::RunLoop() {
     engine_->RunFrame(delta);
     if (auto* events = engine::EventSystem::current(); events && window_) engine::UiInputBridge::SyncTextInput(*events);
     if (window_) {
-      // Read before presenting: after a swap the back buffer's content is undefined.
-      if (options_.screenshot) lastFrame_ = engine::Screenshot::Capture(engine::Screen::width(), engine::Screen::height());
+      // Only the last frame is written, so only it is read back, and before presenting: after a
+      // swap the back buffer's content is undefined.
+      bool lastFrame = engine_->quitRequested() || (options_.frames && frame + 1 >= *options_.frames);
+      if (options_.screenshot && lastFrame)
+        lastFrame_ = engine::Screenshot::Capture(engine::Screen::width(), engine::Screen::height());
       window_->Present();
     }
     ++frame;
