@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "gameplay/collectibles/CollectibleComponents.h"
 #include "gameplay/obstacles/ObstacleComponents.h"
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/run/RunComponents.h"
@@ -48,6 +49,7 @@ void RegisterComponentTypes() {
   RegisterAdComponents();
   gameplay::RegisterObstacleComponents();
   gameplay::RegisterLevelPoolComponents();
+  gameplay::RegisterCollectibleComponents();
   gameplay::RegisterTriggerComponents();
   gameplay::RegisterRunComponents();
 }

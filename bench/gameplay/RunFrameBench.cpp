@@ -20,6 +20,7 @@
 #include "engine/ui/UiComponents.h"
 #include "gameplay/level/LevelStream.h"
 #include "gameplay/obstacles/ObstacleComponents.h"
+#include "gameplay/collectibles/CollectibleComponents.h"
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunComponents.h"
@@ -120,6 +121,7 @@ class RunScene {
     gameplay::RegisterObstacleComponents();
     gameplay::RegisterTriggerComponents();
     gameplay::RegisterLevelPoolComponents();
+    gameplay::RegisterCollectibleComponents();
     gameplay::RegisterRunComponents();
   }
   void Pointer(engine::InputEventType type, glm::vec2 position) {

@@ -22,6 +22,7 @@
 #include "gameplay/level/LzmaAlone.h"
 #include "gameplay/obstacles/ObstacleComponents.h"
 #include "gameplay/pool/LevelPool.h"
+#include "gameplay/collectibles/CollectibleComponents.h"
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/track/RoundedCubeController.h"
 #include "gameplay/triggers/TriggerComponents.h"
@@ -46,6 +47,7 @@ std::unique_ptr<engine::Engine> MakeGameEngine() {
   gameplay::RegisterObstacleComponents();
   gameplay::RegisterTriggerComponents();
   gameplay::RegisterLevelPoolComponents();
+  gameplay::RegisterCollectibleComponents();
   engine::PhysicsWorld::Install(*host, engine::PhysicsSettings::Load());
   engine::TweenManager::Install(*host);
   auto& managers = engine::GameObject::Create("Managers");

@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "gameplay/collectibles/GemController.h"
+#include "gameplay/collectibles/KeyController.h"
 #include "gameplay/obstacles/ObstacleController.h"
 #include "gameplay/pool/LevelPool.h"
 #include "gameplay/track/LevelGenerator.h"
@@ -20,6 +22,7 @@
 #include "kernel/pool/ReusableObject.h"
 #include "kernel/random/QRandom.h"
 #include "kernel/utils/QMath.h"
+#include "metagame/chestroom/ChestRoomManager.h"
 #include "progression/challenges/ChallengesManager.h"
 #include "progression/levels/LevelManager.h"
 
@@ -71,6 +74,8 @@ void EnvironmentController::BuildCurrentLevelObstacles() {
     // Nothing to play on: the run reads a track of length 0 as not started.
     currentLevelTrackLength = 0;
     obstacles.clear();
+    gems.clear();
+    key = {};
     return;
   }
   currentLevel = root;
@@ -85,8 +90,11 @@ void EnvironmentController::BuildCurrentLevelObstacles() {
   CollectObstacles();
   ShowRoundedCubes(*root);
   InitRigidBodies(*root);
-  PlaceRandomGems(*root);
-  // The level's key waits for the chest room; its scenery for the decorations generator.
+  engine::Bounds bounds = Utils::QMath::GetBounds(*root, true);
+  PlaceRandomGems(*root, bounds);
+  CollectGems(*root);
+  PlaceKey(*root, bounds);
+  // The level's scenery waits for the decorations generator.
 }
 
 void EnvironmentController::RemoveCurrentLevel() {
@@ -149,20 +157,37 @@ std::optional<glm::vec3> EnvironmentController::FindFreeCollectibleSpot(float mi
   return std::nullopt;
 }
 
-void EnvironmentController::PlaceRandomGems(engine::GameObject& root) {
-  engine::Bounds bounds = Utils::QMath::GetBounds(root, true);
-  engine::GameObject* gems = root.Find("Gems");
-  if (!gems || !RandomGemsWanted() || !LevelPool::instance) return;
+void EnvironmentController::PlaceRandomGems(engine::GameObject& root, const engine::Bounds& bounds) {
+  engine::GameObject* gemsParent = root.Find("Gems");
+  if (!gemsParent || !RandomGemsWanted() || !LevelPool::instance) return;
   int32_t count = Utils::QRandom::Range(COMMON_LEVEL_GEM_NUM_MIN, COMMON_LEVEL_GEM_NUM_MAX);
   int32_t placed = 0;
   for (int32_t i = 0; i < MAX_GEM_FINDING_ITERATION && placed < count; ++i) {
     std::optional<glm::vec3> spot = FindFreeCollectibleSpot(bounds.min().z, bounds.max().z, 1);
     if (!spot) continue;
-    if (engine::GameObject* gem = LevelPool::instance->GetGem(gems)) {
+    if (engine::GameObject* gem = LevelPool::instance->GetGem(gemsParent)) {
       gem->transform().SetPosition(*spot);
       placed += 1;
     }
   }
+}
+
+void EnvironmentController::CollectGems(engine::GameObject& root) {
+  gems.clear();
+  engine::GameObject* gemsParent = root.Find("Gems");
+  if (!gemsParent) return;
+  for (GemController* gem : gemsParent->GetComponentsInChildren<GemController>()) gems.emplace_back(gem);
+}
+
+void EnvironmentController::PlaceKey(engine::GameObject& root, const engine::Bounds& bounds) {
+  key = {};
+  if (!ChestRoomManager::instance || !ChestRoomManager::instance->IsKeyAvailable() || !LevelPool::instance) return;
+  std::optional<glm::vec3> spot = FindFreeCollectibleSpot(bounds.min().z, bounds.max().z, MAX_KEY_FINDING_ITERATION);
+  if (!spot) return;
+  engine::GameObject* placed = LevelPool::instance->GetKey(&root);
+  if (!placed) return;
+  placed->transform().SetPosition(*spot);
+  key = placed->GetComponent<KeyController>();
 }
 
 void EnvironmentController::RecycleAllChildren(engine::GameObject& parent) {

@@ -1,8 +1,9 @@
 #pragma once
 // The track of the current level. At every initialisation it throws the previous level away, has
 // the new one built, places it along the track (played from its far end on alternate replay
-// passes), puts every body to sleep and scatters random gems on common levels. It keeps the live
-// obstacles and the track length that the run, the ball and the camera read.
+// passes), puts every body to sleep, scatters random gems on common levels and places a key when
+// the chest room allows one. It keeps the live obstacles, gems and key and the track length that
+// the run, the ball and the camera read.
 //
 // The track runs along world +z from 0 (the ball's start) to the track length (the finish); x = 0
 // is its middle, and a level's own coordinates start START_OFFSET_Z after the start. A level
@@ -20,12 +21,15 @@
 #include "gameplay/level/TrackExtent.h"
 
 namespace engine {
+struct Bounds;
 class Camera;
 class Rigidbody;
 }
 
 namespace gameplay {
 
+class GemController;
+class KeyController;
 class ObstacleController;
 
 class EnvironmentController : public engine::Component {
@@ -65,6 +69,8 @@ class EnvironmentController : public engine::Component {
   engine::Handle<engine::GameObject> currentLevel;
   float currentLevelTrackLength = 0;
   std::vector<engine::Handle<ObstacleController>> obstacles;
+  std::vector<engine::Handle<GemController>> gems;
+  engine::Handle<KeyController> key;
   int32_t collectedGemNum = 0;
 
  protected:
@@ -77,7 +83,9 @@ class EnvironmentController : public engine::Component {
   void RemoveCurrentLevel();
   void CollectObstacles();
   void ShowRoundedCubes(engine::GameObject& root);
-  void PlaceRandomGems(engine::GameObject& root);
+  void PlaceRandomGems(engine::GameObject& root, const engine::Bounds& bounds);
+  void CollectGems(engine::GameObject& root);
+  void PlaceKey(engine::GameObject& root, const engine::Bounds& bounds);
   engine::Routine SleepRigidBodies(std::vector<engine::Handle<engine::Rigidbody>> bodies);
 };
 

@@ -15,6 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "gameplay/obstacles/ObstacleComponents.h"
 #include "gameplay/pool/LevelPool.h"
+#include "gameplay/collectibles/CollectibleComponents.h"
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/track/RoundedCubeController.h"
 #include "gameplay/triggers/TriggerComponents.h"
@@ -41,6 +42,7 @@ class LevelFixture : public testing_support::EngineFixture {
     gameplay::RegisterObstacleComponents();
     gameplay::RegisterTriggerComponents();
     gameplay::RegisterLevelPoolComponents();
+    gameplay::RegisterCollectibleComponents();
     world_ = &engine::PhysicsWorld::Install(engine(), engine::PhysicsSettings::Load());
     engine::TweenManager::Install(engine());
 

@@ -74,7 +74,8 @@ TEST_F(LevelPoolTest, AMissingTemplateGivesNothingAndSaysWhich) {
   pool().obstacleTemplates[LevelPool::TemplateFieldOf(ObstacleType::CHESS_KING)] = nullptr;
   EXPECT_EQ(pool().GetObstacle(ObstacleType::CHESS_KING, nullptr), nullptr);
   EXPECT_TRUE(LoggedError("chessKing"));
-  EXPECT_EQ(pool().GetKey(nullptr), nullptr);  // no key template in this layout
+  pool().keyTemplate = nullptr;
+  EXPECT_EQ(pool().GetKey(nullptr), nullptr);
   EXPECT_TRUE(LoggedError("key template"));
 }
 

@@ -7,9 +7,12 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "gameplay/level/LevelStream.h"
+#include "gameplay/collectibles/GemController.h"
+#include "gameplay/collectibles/KeyController.h"
 #include "gameplay/obstacles/ObstacleComponents.h"
 #include "gameplay/obstacles/ObstacleController.h"
 #include "gameplay/pool/LevelPool.h"
+#include "gameplay/collectibles/CollectibleComponents.h"
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/run/RunComponents.h"
 #include "gameplay/track/LevelGenerator.h"
@@ -17,6 +20,7 @@
 #include "gameplay/triggers/TriggerComponents.h"
 #include "kernel/pool/ReusableObject.h"
 #include "kernel/utils/QMath.h"
+#include "metagame/chestroom/ChestRoomManager.h"
 #include "tests/gameplay/RunFixture.h"
 #include "tools/levelgen/core/CorridorCheck.h"
 #include "tools/levelgen/core/LevelDesigner.h"
@@ -60,6 +64,7 @@ class TrackTest : public RunFixture {
     gameplay::RegisterObstacleComponents();
     gameplay::RegisterTriggerComponents();
     gameplay::RegisterLevelPoolComponents();
+    gameplay::RegisterCollectibleComponents();
     gameplay::RegisterRunComponents();
     RunFixture::SetUp();
     auto pool = engine::Prefab::Load("prefabs/obstacles/LevelPool.json");
@@ -244,6 +249,36 @@ TEST_F(TrackTest, ABadLevelFileKeepsThePreviousLevel) {
   auto previous = generator_->loadedLevelData;
   EXPECT_FALSE(generator_->LoadLevel(LevelType::COMMON, 999999));
   EXPECT_EQ(generator_->loadedLevelData, previous);
+}
+
+TEST_F(TrackTest, TheTrackKeepsItsGemsAndPlacesAKeyOnlyWhenTheChestRoomAllowsOne) {
+  auto& chest = engine::GameObject::Create("ChestRoom").AddComponent<ChestRoomManager>();
+  UseRowsLevel(40, 8);
+  struct Case {
+    const char* name;
+    int32_t keysHeld;
+    bool drawn;
+    bool keyPlaced;
+  };
+  for (const Case& c : {Case{"allowed", 2, true, true}, Case{"draw failed", 0, false, false},
+                        Case{"three held", 3, true, false}}) {
+    chest.keyCount = c.keysHeld;
+    chest.keyAvailable = c.drawn;
+    bus_->Call<Events::Core::Init>();
+    RunFrames(1);
+    engine::GameObject* gems = track_->currentLevel->Find("Gems");
+    EXPECT_EQ(track_->gems.size(), gems->children().size()) << c.name;
+    for (auto& gem : track_->gems) EXPECT_EQ(gem->gameObject().parent(), gems) << c.name;
+    EXPECT_EQ(static_cast<bool>(track_->key), c.keyPlaced) << c.name;
+    if (!track_->key) continue;
+    glm::vec3 at = track_->key->transform().position();
+    engine::Bounds level = Utils::QMath::GetBounds(*track_->currentLevel, true);
+    EXPECT_EQ(track_->key->gameObject().parent(), track_->currentLevel.Get()) << c.name;
+    EXPECT_NEAR(at.y, 0, 1e-4f);
+    EXPECT_LE(std::abs(at.x), 4.5f);
+    EXPECT_GE(at.z, level.min().z - 1);
+    EXPECT_LE(at.z, level.max().z + 1);
+  }
 }
 
 }  // namespace
