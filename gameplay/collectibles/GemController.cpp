@@ -7,6 +7,7 @@
 #include "kernel/events/EventManager.h"
 #include "kernel/events/ProgressionEvents.h"
 #include "kernel/time/GameTime.h"
+#include "kernel/vibration/VibrationManager.h"
 
 namespace gameplay {
 
@@ -64,7 +65,7 @@ void GemController::OnTriggerExit(engine::Collider& other) { motion.OnTriggerExi
 engine::Routine GemController::Collect() {
   EventManager::instance->Call(Events::Progression::AddGems(1));
   if (collectEffect) collectEffect->SetActive(true);
-  // Light vibration per gem joins once the vibration manager exists.
+  VibrationManager::Light();
   if (model) model->SetActive(false);
   if (collider) collider->SetEnabled(false);
   if (aura) aura->rateOverTime = 0;

@@ -8,6 +8,7 @@
 #include "kernel/events/EventManager.h"
 #include "kernel/events/MetagameEvents.h"
 #include "kernel/time/GameTime.h"
+#include "kernel/vibration/VibrationManager.h"
 
 namespace gameplay {
 
@@ -87,7 +88,8 @@ void KeyController::OnTriggerExit(engine::Collider& other) { motion.OnTriggerExi
 
 engine::Routine KeyController::Collect() {
   EventManager::instance->Call<Events::ChestRoom::AddKey>();
-  // The key particle to the counter and the Medium vibration join once their managers exist.
+  // The key particle flies to the key counter once the inventory effects exist.
+  VibrationManager::Medium();
   if (model) model->SetActive(false);
   if (collider) collider->SetEnabled(false);
   if (aura) aura->rateOverTime = 0;

@@ -2,6 +2,9 @@
 
 #include "engine/data/ConfigAsset.h"
 #include "kernel/app/Singleton.h"
+#include "kernel/audio/AudioManager.h"
+#include "kernel/audio/SfxConfig.h"
+#include "kernel/audio/SfxManager.h"
 #include "kernel/console/DebugConsole.h"
 #include "kernel/events/CoreEvents.h"
 #include "kernel/events/EventManager.h"
@@ -30,11 +33,15 @@ bool ChallengeActive() { return ChallengesManager::instance && ChallengesManager
 
 }  // namespace
 
-void ChestRoomManager::ReadFields(engine::FieldReader& fields) { fields.Read("config", configPath); }
+void ChestRoomManager::ReadFields(engine::FieldReader& fields) {
+  fields.Read("config", configPath);
+  fields.Read("sfxConfig", sfxConfigPath);
+}
 
 void ChestRoomManager::OnCreate() {
   Singleton::SetInstance(this, instance);
   if (auto loaded = engine::LoadConfigAsset<ChestRoomConfig>(configPath)) config = std::move(*loaded);
+  sfxConfig = SfxConfig::Load(sfxConfigPath);
 }
 
 void ChestRoomManager::OnFirstFrame() {
@@ -52,7 +59,7 @@ void ChestRoomManager::OnFirstFrame() {
   events->AddListener<Events::Core::Init>(this, [this] { OnInit(); });
   events->AddListener<Events::Core::End>(this, [this] { OnEnd(); });
   events->AddListener<Events::DataStorage::CloudSaveLoaded>(this, [this] { Load(); });
-  // The pick-up sound "key-pickup" of the set "chest-room" joins once the sound manager exists.
+  if (SfxManager* sfx = AudioManager::Sfx(); sfx && sfxConfig) sfx->AddConfig(sfxConfig);
 }
 
 void ChestRoomManager::Initialize() {
@@ -110,6 +117,7 @@ void ChestRoomManager::OnAddKey() {
   keyAdded = true;
   keyCount += 1;
   Save();
+  if (SfxManager* sfx = AudioManager::Sfx()) sfx->Play(SFX_SET, KEY_PICKUP_SOUND);
 }
 
 void ChestRoomManager::OnConsumeKey() {

@@ -6,10 +6,13 @@
 // when the flying key lands.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "metagame/chestroom/ChestRoomConfig.h"
+
+struct SfxConfig;
 
 class ChestRoomManager : public engine::Component {
   COMPONENT_TYPE(ChestRoomManager)
@@ -19,6 +22,8 @@ class ChestRoomManager : public engine::Component {
   static constexpr int32_t SAVE_FILE_VERSION = 0;
   static constexpr const char* STEP_NAME = "ChestRoomManager";
   static constexpr int32_t MAX_KEYS = 3;
+  static constexpr const char* SFX_SET = "chest-room";
+  static constexpr const char* KEY_PICKUP_SOUND = "key-pickup";
 
   static engine::Handle<ChestRoomManager> instance;
 
@@ -43,7 +48,9 @@ class ChestRoomManager : public engine::Component {
   void ReadFields(engine::FieldReader& fields) override;
 
   std::string configPath = ChestRoomConfig::ASSET_PATH;
+  std::string sfxConfigPath = "config/sfx/ChestRoomSfx.json";
   ChestRoomConfig config;
+  std::shared_ptr<SfxConfig> sfxConfig;
   int32_t keyCount = 0;
   // Game-scene runs since the last key was added; held in memory only.
   int32_t sessionsAfterLastKey = 0;
