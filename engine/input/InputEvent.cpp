@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/input/FingerIds.h"
+
 namespace engine {
 
 namespace {
@@ -15,6 +17,14 @@ int32_t MouseButton(uint8_t sdlButton) {
     default: return sdlButton;
   }
 }
+
+// One table for the process: SDL's finger ids are unique per touch device, not per window.
+FingerIds& Fingers() {
+  static FingerIds fingers;
+  return fingers;
+}
+
+FingerIds::Key FingerKey(const SDL_TouchFingerEvent& finger) { return {finger.touchId, finger.fingerId}; }
 }  // namespace
 
 std::optional<InputEvent> FromSdlEvent(const SDL_Event& event, int screenWidth, int screenHeight) {
@@ -34,11 +44,15 @@ std::optional<InputEvent> FromSdlEvent(const SDL_Event& event, int screenWidth, 
       return InputEvent{InputEventType::MouseMove, 0,
                         FromTopLeft(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), screenHeight)};
     case SDL_FINGERDOWN:
-      return InputEvent{InputEventType::FingerDown, static_cast<int32_t>(event.tfinger.fingerId), fingerPosition()};
+      return InputEvent{InputEventType::FingerDown, Fingers().Press(FingerKey(event.tfinger)), fingerPosition()};
     case SDL_FINGERUP:
-      return InputEvent{InputEventType::FingerUp, static_cast<int32_t>(event.tfinger.fingerId), fingerPosition()};
+      if (auto id = Fingers().Release(FingerKey(event.tfinger)))
+        return InputEvent{InputEventType::FingerUp, *id, fingerPosition()};
+      return std::nullopt;
     case SDL_FINGERMOTION:
-      return InputEvent{InputEventType::FingerMove, static_cast<int32_t>(event.tfinger.fingerId), fingerPosition()};
+      if (auto id = Fingers().Find(FingerKey(event.tfinger)))
+        return InputEvent{InputEventType::FingerMove, *id, fingerPosition()};
+      return std::nullopt;
     case SDL_KEYDOWN:
       if (event.key.repeat) return std::nullopt;
       return InputEvent{InputEventType::KeyDown, event.key.keysym.sym, {}};

@@ -43,3 +43,4 @@ const std::vector<std::string>& App::GetAdditionalShaderVariantCollections() {
 bool App::IsRecordMode() { return Current().RecordMode(); }
 bool App::IsDebugDrawEnabled() { return Current().debugDraw; }
 bool App::IsCursorEnabled() { return Current().cursor; }
+const JoystickConfig& App::GetJoystickConfig() { return Current().joystickConfig; }

@@ -35,6 +35,7 @@ class App : public engine::Component {
   static bool IsRecordMode();
   static bool IsDebugDrawEnabled();
   static bool IsCursorEnabled();
+  static const JoystickConfig& GetJoystickConfig();
   static std::string GetDefaultLanguage() { return DEFAULT_LANGUAGE; }
 
   // The asset path of `config` in scene data; the shipped asset when absent.

@@ -16,7 +16,17 @@ void AppConfig::ReadFields(const engine::FieldReader& fields) {
   fields.Read("instagramId", instagramId);
   fields.Read("additionalShaderVariantCollections", additionalShaderVariantCollections);
   fields.Read("disableDomainReloading", disableDomainReloading);
+  if (fields.Has("joystickConfig")) joystickConfig.ReadFields(fields.Child("joystickConfig"));
   fields.Read("recordMode", recordMode);
   fields.Read("debugDraw", debugDraw);
   fields.Read("cursor", cursor);
+}
+
+void JoystickConfig::ReadFields(const engine::FieldReader& fields) {
+  fields.Read("enabled", enabled);
+  fields.Read("dynamic", dynamic);
+  fields.Read("radius", radius);
+  fields.Read("deadZone", deadZone);
+  fields.Read("show", show);
+  fields.Read("alpha", alpha);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/tween/AnimationCurve.h"
 #include "kernel/app/AppStore.h"
+#include "kernel/app/JoystickConfig.h"
 
 namespace engine {
 class FieldReader;
@@ -30,6 +31,7 @@ struct AppConfig {
   std::string instagramId = "qorvane_games";
   std::vector<std::string> additionalShaderVariantCollections;
   bool disableDomainReloading = true;  // an editor setting; the game never reads it
+  JoystickConfig joystickConfig;
   bool recordMode = false;             // never consulted: see RecordMode()
   bool debugDraw = true;
   bool cursor = false;

@@ -2,5 +2,9 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "kernel/input/Input.h"
+#include "kernel/input/QJoystick.h"
 
-void RegisterInputComponents() { engine::ComponentRegistry::Register<Input>(); }
+void RegisterInputComponents() {
+  engine::ComponentRegistry::Register<Input>();
+  engine::ComponentRegistry::Register<QJoystick>();
+}

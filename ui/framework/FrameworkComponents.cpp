@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "kernel/console/DebugConsole.h"
+#include "kernel/input/QJoystick.h"
 #include "ui/framework/animation/AnimatedUiElement.h"
 #include "ui/framework/animation/HeartbeatAnimation.h"
 #include "ui/framework/animation/LightEffect.h"
@@ -14,6 +15,7 @@
 #include "ui/framework/graphics/TiledTextureRawImage.h"
 #include "ui/framework/graphics/UiOutline.h"
 #include "ui/framework/panels/FrameworkPanels.h"
+#include "ui/framework/panels/Ui.h"
 #include "ui/framework/panels/UiManagerBase.h"
 #include "ui/framework/safearea/SafeAreaIndicator.h"
 #include "ui/framework/safearea/SafeAreaUiElement.h"
@@ -24,6 +26,7 @@
 
 void RegisterUiFrameworkComponents() {
   DebugConsole::SetInterfaceToggle(UiManagerBase::ToggleUiCameras);
+  QJoystick::SetPointerOverInterfaceTest(Ui::IsPointerOverUIObject);
   using engine::ComponentRegistry;
   ComponentRegistry::Register<Flash>();
   ComponentRegistry::Register<WaitOverlay>();
