@@ -65,7 +65,7 @@ void GemManager::OnAddGems(int32_t count) {
     return;
   }
   if (count == 0) return;
-  gemCount += count;
+  gemCount = gemCountLimit_.Add(gemCount, count, ToString());
   if (count > 1)
     Save();
   else

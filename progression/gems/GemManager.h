@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "kernel/save/CounterLimit.h"
 
 class GemManager : public engine::Component {
   COMPONENT_TYPE(GemManager)
@@ -42,4 +43,6 @@ class GemManager : public engine::Component {
   void SetGemsCommand(int32_t target);
   void AddGemsCommand(int32_t count);
   void SpendGemsCommand(int32_t count);
+
+  CounterLimit gemCountLimit_{"gem count"};
 };

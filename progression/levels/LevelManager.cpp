@@ -166,12 +166,12 @@ void LevelManager::OnWin() {
     isChallengeActivated = false;
   } else if (bonusActivated) {
     bonusActivated = false;
-    bonusLevelNumber += 1;
+    bonusLevelNumber = bonusLevelLimit_.Add(bonusLevelNumber, 1, ToString());
     commonLevelsPlayedInSequence = 0;
     DrawLevelsPerBonus();
   } else {
     currentLevelMaxProgressPercent = 0;
-    commonLevelNumber += 1;
+    commonLevelNumber = commonLevelLimit_.Add(commonLevelNumber, 1, ToString());
     commonLevelsPlayedInSequence += 1;
   }
   Save();
@@ -279,7 +279,7 @@ void LevelManager::PreviousLevelCommand() {
     DrawLevelsPerBonus();
   }
   if (commonLevelNumber == 1) return;
-  commonLevelNumber -= 1;
+  commonLevelNumber = commonLevelLimit_.Add(commonLevelNumber, -1, ToString());
   currentLevelMaxProgressPercent = 0;
   commonLevelsPlayedInSequence = 0;
   Save();

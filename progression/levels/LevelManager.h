@@ -11,6 +11,7 @@
 
 #include "engine/scene/Component.h"
 #include "kernel/events/LevelType.h"
+#include "kernel/save/CounterLimit.h"
 #include "progression/levels/ProgressionConfig.h"
 
 namespace Events::Progression {
@@ -93,4 +94,6 @@ class LevelManager : public engine::Component {
 
   std::shared_ptr<const ProgressionConfig> config_;
   bool shuffledLevelNumbersBuilt_ = false;
+  CounterLimit commonLevelLimit_{"common level number"};
+  CounterLimit bonusLevelLimit_{"bonus level number"};
 };

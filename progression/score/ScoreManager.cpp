@@ -58,7 +58,7 @@ void ScoreManager::OnStart() {
 
 void ScoreManager::OnAddScore(int32_t count) {
   if (IsChallengeActive()) return;
-  score += count * scoreMultiplier;
+  score = scoreLimit_.Add(score, static_cast<int64_t>(count) * scoreMultiplier, ToString());
   if (EventManager* events = EventManager::instance.Get()) events->Call(Events::Progression::ScoreChanged(score));
 }
 

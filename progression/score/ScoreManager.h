@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "kernel/save/CounterLimit.h"
 
 class ScoreManager : public engine::Component {
   COMPONENT_TYPE(ScoreManager)
@@ -47,4 +48,6 @@ class ScoreManager : public engine::Component {
   void OnWin();
   void OnFail();
   void OnRevive();
+
+  CounterLimit scoreLimit_{"score"};
 };
