@@ -5,9 +5,12 @@
 #include "engine/ui/UiComponents.h"
 #include "gameplay/collectibles/CollectibleComponents.h"
 #include "gameplay/obstacles/ObstacleComponents.h"
+#include "gameplay/palette/PaletteComponents.h"
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/run/RunComponents.h"
+#include "gameplay/scenery/SceneryComponents.h"
 #include "gameplay/triggers/TriggerComponents.h"
+#include "gameplay/worlds/WorldComponents.h"
 #include "kernel/audio/AudioComponents.h"
 #include "kernel/console/ConsoleComponents.h"
 #include "kernel/input/InputComponents.h"
@@ -52,4 +55,7 @@ void RegisterComponentTypes() {
   gameplay::RegisterCollectibleComponents();
   gameplay::RegisterTriggerComponents();
   gameplay::RegisterRunComponents();
+  gameplay::RegisterWorldComponents();
+  gameplay::RegisterSceneryComponents();
+  gameplay::RegisterPaletteComponents();
 }

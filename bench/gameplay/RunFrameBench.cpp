@@ -19,14 +19,17 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiComponents.h"
 #include "gameplay/level/LevelStream.h"
-#include "gameplay/obstacles/ObstacleComponents.h"
 #include "gameplay/collectibles/CollectibleComponents.h"
+#include "gameplay/obstacles/ObstacleComponents.h"
+#include "gameplay/palette/PaletteComponents.h"
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunComponents.h"
+#include "gameplay/scenery/SceneryComponents.h"
 #include "gameplay/track/EnvironmentController.h"
 #include "gameplay/track/LevelGenerator.h"
 #include "gameplay/triggers/TriggerComponents.h"
+#include "gameplay/worlds/WorldComponents.h"
 #include "kernel/events/CoreEvents.h"
 #include "kernel/events/EventManager.h"
 #include "kernel/input/Input.h"
@@ -123,6 +126,9 @@ class RunScene {
     gameplay::RegisterLevelPoolComponents();
     gameplay::RegisterCollectibleComponents();
     gameplay::RegisterRunComponents();
+    gameplay::RegisterWorldComponents();
+    gameplay::RegisterSceneryComponents();
+    gameplay::RegisterPaletteComponents();
   }
   void Pointer(engine::InputEventType type, glm::vec2 position) {
     input_->Queue({type, 0, position});

@@ -82,6 +82,21 @@ std::shared_ptr<const Prefab> Prefab::Load(const std::string& assetPath) {
 }
 
 namespace {
+void DisableComponents(ObjectTemplate& object, const std::function<bool(std::string_view)>& disable) {
+  for (ObjectTemplate::ComponentData& component : object.components)
+    if (disable(component.type)) component.fields["enabled"] = false;
+  for (ObjectTemplate& child : object.children) DisableComponents(child, disable);
+}
+}  // namespace
+
+std::shared_ptr<const Prefab> Prefab::WithComponentsDisabled(
+    const std::function<bool(std::string_view type)>& disable) const {
+  auto copy = std::make_shared<Prefab>(*this);
+  DisableComponents(copy->root_, disable);
+  return copy;
+}
+
+namespace {
 void Fill(GameObject& built, const ObjectTemplate& object, const std::string& source) {
   built.SetLayer(object.layer);
   built.transform().SetLocalPositionAndRotation(object.position, Transform::EulerToQuat(object.rotation));

@@ -10,9 +10,11 @@
 // the transform keys, to place a copy of that prefab there. Instantiating builds a fresh,
 // independent copy each time.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -51,6 +53,9 @@ class Prefab {
   // Builds a copy under `parent` (a root of the active scene when null); the whole tree exists
   // before any of its components is created. Nothing, and nothing half-built, on bad data.
   GameObject* Instantiate(GameObject* parent = nullptr) const;
+  // A new template like this one whose components of the types `disable` picks, in every object
+  // of the tree, start disabled.
+  std::shared_ptr<const Prefab> WithComponentsDisabled(const std::function<bool(std::string_view type)>& disable) const;
 
   static ObjectTemplate ParseObject(const nlohmann::json& data, const std::string& path, int depth);
   // Builds `object` and its subtree under `parent`, dormant; throws DataError on bad fields.

@@ -51,7 +51,7 @@ void LineRenderer::ReadFields(FieldReader& fields) {
   fields.Read("endWidth", endWidth);
   fields.Read("startColour", startColour);
   fields.Read("endColour", endColour);
-  if (fields.Has("material")) material = MaterialFromData(fields.Child("material"));
+  if (fields.Has("material")) material = MaterialField(fields, "material");
 }
 
 std::vector<glm::vec3> LineRenderer::WorldPoints() const {

@@ -31,12 +31,8 @@ const MaterialPtr& MeshRenderer::material() {
 
 void MeshRenderer::ReadFields(FieldReader& fields) {
   if (fields.Has("mesh")) mesh = MeshFromData(fields.Child("mesh"));
-  if (fields.Has("material")) SetSharedMaterial(MaterialFromData(fields.Child("material")));
-  if (fields.Has("materials")) {
-    std::vector<MaterialPtr> materials;
-    for (const FieldReader& material : fields.Children("materials")) materials.push_back(MaterialFromData(material));
-    SetSharedMaterials(std::move(materials));
-  }
+  if (fields.Has("material")) SetSharedMaterial(MaterialField(fields, "material"));
+  if (fields.Has("materials")) SetSharedMaterials(MaterialsField(fields, "materials"));
 }
 
 Bounds MeshRenderer::bounds() const {

@@ -44,7 +44,7 @@ const MaterialPtr& SpriteRenderer::material() {
 void SpriteRenderer::ReadFields(FieldReader& fields) {
   fields.Read("size", size);
   if (fields.Has("material")) {
-    SetSharedMaterial(MaterialFromData(fields.Child("material")));
+    SetSharedMaterial(MaterialField(fields, "material"));
   } else if (fields.Has("colour")) {
     // A coloured default: equal colours still share one material.
     nlohmann::json description = DefaultMaterialData();

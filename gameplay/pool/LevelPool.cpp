@@ -1,7 +1,6 @@
 #include "gameplay/pool/LevelPool.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/data/FieldReader.h"
 #include "engine/data/Prefab.h"
 #include "engine/render/mesh/MeshFromData.h"
@@ -23,12 +22,11 @@ PoolTemplate ReadTemplate(const engine::FieldReader& fields, std::string_view ke
   return engine::Prefab::Load(path);  // a bad file is logged and left empty
 }
 
-// A material is kept in its own file so that every template and the pool share one description.
+// A material is kept in its own file so that every template, the pool and the palette share it.
 engine::MaterialPtr ReadMaterial(const engine::FieldReader& fields, std::string_view key) {
   std::string path;
   if (!fields.Read(key, path)) return nullptr;
-  nlohmann::json data = engine::ReadJsonFile(engine::Paths::Asset(path).string());
-  return engine::MaterialFromData(engine::FieldReader(data, path));
+  return engine::MaterialFromFile(path);
 }
 
 }  // namespace

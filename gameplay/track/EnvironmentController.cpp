@@ -14,10 +14,13 @@
 #include "gameplay/collectibles/KeyController.h"
 #include "gameplay/obstacles/ObstacleController.h"
 #include "gameplay/pool/LevelPool.h"
+#include "gameplay/scenery/EnvironmentDecorationsGenerator.h"
+#include "gameplay/scenery/MarkersController.h"
 #include "gameplay/track/LevelGenerator.h"
 #include "gameplay/track/RoundedCubeController.h"
 #include "kernel/events/CoreEvents.h"
 #include "kernel/events/EventManager.h"
+#include "kernel/events/MetagameEvents.h"
 #include "kernel/events/ProgressionEvents.h"
 #include "kernel/pool/ReusableObject.h"
 #include "kernel/random/QRandom.h"
@@ -40,7 +43,10 @@ bool RandomGemsWanted() {
 }
 }  // namespace
 
-void EnvironmentController::ReadFields(engine::FieldReader& fields) { fields.Read("cam", cameraPath); }
+void EnvironmentController::ReadFields(engine::FieldReader& fields) {
+  fields.Read("cam", cameraPath);
+  fields.Read("markersController", markersPath);
+}
 
 void EnvironmentController::OnCreate() {
   // The first controller of the game scene is the track; a later copy removes itself.
@@ -55,14 +61,24 @@ void EnvironmentController::OnFirstFrame() {
   if (engine::GameObject* camera = engine::Engine::Get().scenes().Find(cameraPath))
     cam = camera->GetComponent<engine::Camera>();
   if (!cam) engine::Log::Error("No game camera at \"" + cameraPath + "\"", ToString());
+  if (engine::GameObject* markers = markersPath.empty() ? nullptr : engine::Engine::Get().scenes().Find(markersPath))
+    markersController = markers->GetComponent<MarkersController>();
+  if (!markersPath.empty() && !markersController) engine::Log::Error("No track markers at \"" + markersPath + "\"", ToString());
   EventManager& bus = *EventManager::instance;
   bus.AddListener<Events::Core::Init>(this, [this] { OnInit(); });
+  bus.AddListener<Events::Skins::SkinPreviewStart>(this, [this](const Events::Skins::SkinPreviewStart& preview) {
+    if (markersController) markersController->OnSkinPreviewStart(preview.type);
+  });
+  bus.AddListener<Events::Skins::SkinPreviewEnd>(this, [this] {
+    if (markersController) markersController->OnSkinPreviewEnd();
+  });
   bus.AddListener<Events::Progression::AddGems>(this, [this] { collectedGemNum += 1; });
 }
 
 void EnvironmentController::OnInit() {
   StopAllRoutines();
   BuildCurrentLevelObstacles();
+  if (markersController) markersController->OnInit(currentLevelTrackLength);
   collectedGemNum = 0;
 }
 
@@ -94,7 +110,7 @@ void EnvironmentController::BuildCurrentLevelObstacles() {
   PlaceRandomGems(*root, bounds);
   CollectGems(*root);
   PlaceKey(*root, bounds);
-  // The level's scenery waits for the decorations generator.
+  if (EnvironmentDecorationsGenerator::instance) EnvironmentDecorationsGenerator::instance->InitDecorations();
 }
 
 void EnvironmentController::RemoveCurrentLevel() {

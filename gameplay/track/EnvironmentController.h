@@ -30,6 +30,7 @@ namespace gameplay {
 
 class GemController;
 class KeyController;
+class MarkersController;
 class ObstacleController;
 
 class EnvironmentController : public engine::Component {
@@ -66,6 +67,8 @@ class EnvironmentController : public engine::Component {
 
   std::string cameraPath = "Main Camera";
   engine::Handle<engine::Camera> cam;
+  std::string markersPath;  // none: a track without markers
+  engine::Handle<MarkersController> markersController;
   engine::Handle<engine::GameObject> currentLevel;
   float currentLevelTrackLength = 0;
   std::vector<engine::Handle<ObstacleController>> obstacles;

@@ -33,14 +33,26 @@ void TrackSkinFactory::ResetSkin() {
     engine::Log::Error("No template for the current track skin; the track keeps its pieces", ToString());
     return;
   }
-  for (size_t i = trackSkin->children().size(); i-- > 0;) engine::GameObject::Destroy(trackSkin->Child(i));
+  // The new row is built in full before the old one goes, so a piece that fails leaves the
+  // track as it was instead of half laid.
+  std::vector<engine::Handle<engine::GameObject>> previous;
+  for (const auto& child : trackSkin->children()) previous.emplace_back(child.get());
+  std::vector<engine::GameObject*> pieces;
   for (int i = 0; i < SKIN_PIECE_COUNT; ++i) {
     engine::GameObject* piece = skinTemplate->Instantiate(trackSkin);
-    if (!piece) return;
+    if (!piece) {
+      engine::Log::Error("A piece of the track skin \"" + current->GetId() + "\" failed; the track keeps its pieces",
+                         ToString());
+      for (engine::GameObject* built : pieces) engine::GameObject::DestroyImmediate(built);
+      return;
+    }
     piece->transform().SetLocalPosition({0, 0, SKIN_WIDTH * static_cast<float>(i) + FIRST_PIECE_Z});
     if (engine::GameObject* menuPart = piece->Find("UI")) engine::GameObject::DestroyImmediate(menuPart);
     if (engine::GameObject* model = piece->Find("Model")) model->SetActive(true);
+    pieces.push_back(piece);
   }
+  for (size_t i = previous.size(); i-- > 0;)
+    if (previous[i]) engine::GameObject::Destroy(previous[i].Get());
 }
 
 }  // namespace gameplay

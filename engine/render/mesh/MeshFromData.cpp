@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Paths.h"
 #include "engine/render/mesh/MeshBuilders.h"
 
 namespace engine {
@@ -141,6 +142,38 @@ MeshPtr MeshFromData(const FieldReader& fields) {
   MeshPtr mesh = builder->second(fields);
   shared[fields.json()] = mesh;
   return mesh;
+}
+
+MaterialPtr MaterialFromFile(const std::string& assetPath) {
+  static std::unordered_map<std::string, std::weak_ptr<Material>> byPath;
+  if (auto found = byPath.find(assetPath); found != byPath.end())
+    if (MaterialPtr material = found->second.lock()) return material;
+  std::string path = Paths::Asset(assetPath).string();
+  nlohmann::json data = ReadJsonFile(path);
+  if (data.is_string()) throw DataError(path + ": a material file holds a description, not another path");
+  MaterialPtr material = MaterialFromData(FieldReader(data, path));
+  byPath[assetPath] = material;
+  return material;
+}
+
+MaterialPtr MaterialField(const FieldReader& fields, std::string_view key) {
+  if (!fields.Has(key)) throw DataError(fields.KeyPath(key) + ": missing");
+  const nlohmann::json& value = fields.json()[std::string(key)];
+  if (value.is_string()) return MaterialFromFile(value.get<std::string>());
+  return MaterialFromData(fields.Child(key));
+}
+
+std::vector<MaterialPtr> MaterialsField(const FieldReader& fields, std::string_view key) {
+  if (!fields.Has(key)) throw DataError(fields.KeyPath(key) + ": missing");
+  const nlohmann::json& list = fields.json()[std::string(key)];
+  if (!list.is_array()) throw DataError(fields.KeyPath(key) + ": expected an array");
+  std::vector<MaterialPtr> materials;
+  for (size_t i = 0; i < list.size(); ++i) {
+    std::string path = fields.KeyPath(key) + "[" + std::to_string(i) + "]";
+    materials.push_back(list[i].is_string() ? MaterialFromFile(list[i].get<std::string>())
+                                            : MaterialFromData(FieldReader(list[i], path)));
+  }
+  return materials;
 }
 
 MaterialPtr MaterialFromData(const FieldReader& fields) {

@@ -106,6 +106,8 @@ void ParticleSystem::ReadFields(FieldReader& fields) {
   ReadName(fields, "simulationSpace", {{"local", ParticleSpace::Local}, {"world", ParticleSpace::World}},
            simulationSpace);
   fields.Read("useUnscaledTime", useUnscaledTime);
+  if (fields.Read("burstCount", burstCount) && (burstCount < 0 || burstCount > MAX_PARTICLES_LIMIT))
+    throw DataError(fields.KeyPath("burstCount") + ": expected 0 to " + std::to_string(MAX_PARTICLES_LIMIT));
   ReadNonNegative(fields, "rateOverTime", rateOverTime);
   ReadNonNegative(fields, "rateOverDistance", rateOverDistance);
   ReadName(fields, "shape", {{"sphere", ParticleShape::Sphere}, {"cone", ParticleShape::Cone}}, shape);
@@ -113,7 +115,7 @@ void ParticleSystem::ReadFields(FieldReader& fields) {
   fields.Read("coneAngle", coneAngle);
   if (fields.Has("sizeOverLifetime")) sizeOverLifetime = ReadSizeCurve(fields);
   if (fields.Has("colourOverLifetime")) colourOverLifetime = ReadColourCurve(fields);
-  if (fields.Has("material")) material = MaterialFromData(fields.Child("material"));
+  if (fields.Has("material")) material = MaterialField(fields, "material");
 }
 
 void ParticleSystem::Play() {
@@ -123,6 +125,7 @@ void ParticleSystem::Play() {
   timeEmission_ = 0;
   distanceEmission_ = 0;
   lastEmitterPosition_ = transform().position();
+  if (burstCount > 0) Emit(burstCount);
 }
 
 void ParticleSystem::Stop() { playing_ = false; }

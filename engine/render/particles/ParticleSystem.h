@@ -49,6 +49,7 @@ class ParticleSystem : public RendererComponent {
   ParticleSpace simulationSpace = ParticleSpace::Local;
   bool useUnscaledTime = false;
 
+  int burstCount = 0;          // emitted at once each time it starts playing (a one-shot cannon)
   float rateOverTime = 10;     // particles per second
   float rateOverDistance = 0;  // particles per unit moved in the world
 

@@ -1,0 +1,5 @@
+#pragma once
+namespace gameplay {
+// The roadside decorations and the track markers, for scene data.
+void RegisterSceneryComponents();
+}  // namespace gameplay
