@@ -107,6 +107,31 @@ TEST(GeneratedLevels, CommonLevelsRampUp) {
   EXPECT_GE(largest, 800u) << "the benchmark level";
 }
 
+// A level past the last one is played from its far end: every triggered piece must still start
+// before the ball reaches it, so its trigger reaches past the piece on both sides by at least the
+// ball's radius (the trigger fires as the ball's front enters it).
+TEST(GeneratedLevels, TriggersAreMetBeforeTheirPiecesFromEitherEnd) {
+  size_t checked = 0;
+  for (const Generated& level : AllGenerated()) {
+    SCOPED_TRACE(NameOf(level.id));
+    const gameplay::LevelLayout& layout = level.layout;
+    std::vector<levelgen::ObstacleBox> boxes;
+    for (const auto& group : layout.groups)
+      for (glm::vec2 position : group.positions) boxes.push_back(levelgen::WorldBoxOf(group, position));
+    auto check = [&](uint16_t piece, uint16_t trigger) {
+      if (trigger >= boxes.size()) return;  // starts by itself
+      const levelgen::ObstacleBox& volume = boxes[trigger];
+      EXPECT_LE(volume.min.z, boxes[piece].min.z - levelgen::BALL_RADIUS) << "piece #" << piece;
+      EXPECT_GE(volume.max.z, boxes[piece].max.z + levelgen::BALL_RADIUS) << "piece #" << piece;
+      ++checked;
+    };
+    for (const auto& r : layout.moving) check(r.obstacle, r.trigger);
+    for (const auto& r : layout.rotating) check(r.obstacle, r.trigger);
+    for (const auto& r : layout.vanishing) check(r.obstacle, r.trigger);
+  }
+  EXPECT_GT(checked, 0u);
+}
+
 TEST(GeneratedLevels, BonusLevelsHoldNothingFatal) {
   for (int n = 1; n <= levelgen::BONUS_LEVEL_COUNT; ++n) {
     const auto& layout = Find(LevelFileNames::BONUS, n).layout;

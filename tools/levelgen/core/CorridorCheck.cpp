@@ -17,27 +17,6 @@ using gameplay::ObstacleType;
 constexpr float CELL = 0.1f;
 constexpr float BALL_TOP = 2 * BALL_RADIUS;
 
-struct Box {
-  glm::vec3 min{0};
-  glm::vec3 max{0};
-};
-
-// The world box of an obstacle's rotated, scaled shape box.
-Box WorldBox(const gameplay::ObstacleGroupRecord& group, glm::vec2 position) {
-  const ShapeExtent& extent = ExtentOf(LevelUtils::ConvertByteToType(group.typeByte));
-  glm::quat rotation = engine::Transform::EulerToQuat(group.rotation);
-  glm::vec3 origin(position.x, group.y, position.y);
-  Box box{glm::vec3(1e9f), glm::vec3(-1e9f)};
-  for (int corner = 0; corner < 8; ++corner) {
-    glm::vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-    glm::vec3 local = (extent.center + sign * extent.halfExtents) * group.scale;
-    glm::vec3 world = origin + rotation * local;
-    box.min = glm::min(box.min, world);
-    box.max = glm::max(box.max, world);
-  }
-  return box;
-}
-
 bool Blocks(const gameplay::ObstacleGroupRecord& group) {
   ObstacleType type = LevelUtils::ConvertByteToType(group.typeByte);
   if (type == ObstacleType::TRIGGER) return false;
@@ -54,7 +33,7 @@ class FreeSpace {
         rows_(static_cast<int>(std::ceil((zMax - zMin) / CELL)) + 1),
         blocked_(static_cast<size_t>(columns_) * rows_, 0) {}
 
-  void Block(const Box& box) {
+  void Block(const ObstacleBox& box) {
     float grow = BALL_RADIUS + CORRIDOR_MARGIN;
     for (int row = RowOf(box.min.z - grow); row <= RowOf(box.max.z + grow); ++row)
       for (int column = ColumnOf(box.min.x - grow); column <= ColumnOf(box.max.x + grow); ++column)
@@ -96,7 +75,7 @@ class FreeSpace {
   int ColumnOf(float x) const { return std::clamp(static_cast<int>(std::floor((x + BALL_X_LIMIT) / CELL)), 0, columns_ - 1); }
   int RowOf(float z) const { return std::clamp(static_cast<int>(std::floor((z - zMin_) / CELL)), 0, rows_ - 1); }
   int Index(int column, int row) const { return row * columns_ + column; }
-  bool Inside(const Box& box, float grow, int column, int row) const {
+  bool Inside(const ObstacleBox& box, float grow, int column, int row) const {
     float x = XOf(column), z = ZOfRow(row);
     return x > box.min.x - grow && x < box.max.x + grow && z > box.min.z - grow && z < box.max.z + grow;
   }
@@ -109,6 +88,21 @@ class FreeSpace {
 
 }  // namespace
 
+ObstacleBox WorldBoxOf(const gameplay::ObstacleGroupRecord& group, glm::vec2 position) {
+  const ShapeExtent& extent = ExtentOf(LevelUtils::ConvertByteToType(group.typeByte));
+  glm::quat rotation = engine::Transform::EulerToQuat(group.rotation);
+  glm::vec3 origin(position.x, group.y, position.y);
+  ObstacleBox box{glm::vec3(1e9f), glm::vec3(-1e9f)};
+  for (int corner = 0; corner < 8; ++corner) {
+    glm::vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+    glm::vec3 local = (extent.center + sign * extent.halfExtents) * group.scale;
+    glm::vec3 world = origin + rotation * local;
+    box.min = glm::min(box.min, world);
+    box.max = glm::max(box.max, world);
+  }
+  return box;
+}
+
 float LevelDepth(const gameplay::LevelLayout& layout) {
   float zMin = 0, zMax = 0;
   bool any = false;
@@ -119,7 +113,7 @@ float LevelDepth(const gameplay::LevelLayout& layout) {
   };
   for (const auto& group : layout.groups)
     for (glm::vec2 position : group.positions) {
-      Box box = WorldBox(group, position);
+      ObstacleBox box = WorldBoxOf(group, position);
       extend(box.min.z, box.max.z);
     }
   for (const auto& row : layout.gemRows)
@@ -134,12 +128,12 @@ float TrackLengthOf(const gameplay::LevelLayout& layout) {
 CorridorResult CheckCorridor(const gameplay::LevelLayout& layout) {
   float zMax = 0;
   for (const auto& group : layout.groups)
-    for (glm::vec2 position : group.positions) zMax = std::max(zMax, WorldBox(group, position).max.z);
+    for (glm::vec2 position : group.positions) zMax = std::max(zMax, WorldBoxOf(group, position).max.z);
   FreeSpace space(-FREE_TRACK_BEFORE_AND_AFTER, zMax + FREE_TRACK_BEFORE_AND_AFTER);
   for (const auto& group : layout.groups) {
     if (!Blocks(group)) continue;
     for (glm::vec2 position : group.positions) {
-      Box box = WorldBox(group, position);
+      ObstacleBox box = WorldBoxOf(group, position);
       if (box.min.y < BALL_TOP && box.max.y > 0) space.Block(box);
     }
   }

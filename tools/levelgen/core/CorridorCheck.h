@@ -21,7 +21,15 @@ struct CorridorResult {
   std::string reason;  // where it is blocked when not open
 };
 
+// The rest layout is the same whichever end the level is played from, so one corridor serves both.
 CorridorResult CheckCorridor(const gameplay::LevelLayout& layout);
+
+struct ObstacleBox {
+  glm::vec3 min{0};
+  glm::vec3 max{0};
+};
+// The world box of one obstacle of a group at rest: its shape's box, scaled, turned and placed.
+ObstacleBox WorldBoxOf(const gameplay::ObstacleGroupRecord& group, glm::vec2 position);
 
 // The level's extent along z, as the track builder measures it (the obstacles' own boxes and the gems).
 float LevelDepth(const gameplay::LevelLayout& layout);

@@ -58,11 +58,17 @@ std::vector<glm::vec2> Row(float z, int count, float spacing, float xOffset = 0)
   return positions;
 }
 
-// A trigger volume across the whole track: entering it starts what listens to it.
-uint16_t TriggerAcross(LevelSketch& sketch, float z) {
-  PieceStyle style{ObstacleType::TRIGGER, FIRST, glm::vec3(0), glm::vec3(2 * HALF_TRACK, 2, 1), 1};
-  return sketch.Add(style, {{0, z}}, 1.0f);
+// A trigger volume across the whole track that starts the pieces whose centres lie from `firstZ`
+// to `lastZ`; the ball enters it at the pattern's start, `lead` before the first piece. On a level
+// played from its far end the ball comes the other way, so the volume reaches as far past the last
+// piece: one volume over the whole stretch fires once, whichever end the ball comes from.
+uint16_t TriggerOver(LevelSketch& sketch, float firstZ, float lastZ, float lead) {
+  float depth = lastZ - firstZ + 2 * lead;
+  PieceStyle style{ObstacleType::TRIGGER, FIRST, glm::vec3(0), glm::vec3(2 * HALF_TRACK, 2, depth), 1};
+  return sketch.Add(style, {{0, (firstZ + lastZ) / 2}}, 1.0f);
 }
+// Where the ball meets a pattern's trigger: half a unit before the pattern starts.
+float LeadFrom(const PatternContext& c, float firstZ) { return firstZ - (c.z - 0.5f); }
 
 constexpr std::array<ObstacleType, 22> SCATTER_SHAPES = {
     ObstacleType::PRIMITIVE_SMALL_SPHERE, ObstacleType::PRIMITIVE_MEDIUM_SPHERE, ObstacleType::PRIMITIVE_CUBE,
@@ -189,11 +195,13 @@ float BowlingPins(PatternContext& c) {
 
 float MovingBlocks(PatternContext& c) {
   int count = 1 + static_cast<int>(c.difficulty * 2);
-  uint16_t trigger = c.difficulty > 0.5f ? TriggerAcross(c.sketch, c.z) : LevelSketch::NO_TRIGGER;
+  auto blockZ = [&](int i) { return c.z + 4 + i * 3.5f; };
+  uint16_t trigger =
+      c.difficulty > 0.5f ? TriggerOver(c.sketch, blockZ(0), blockZ(count - 1), LeadFrom(c, blockZ(0))) : LevelSketch::NO_TRIGGER;
   for (int i = 0; i < count; ++i) {
     bool fromLeft = i % 2 == 0;
     float x = fromLeft ? -3.6f : 3.6f;
-    uint16_t block = c.sketch.Add(Style(ObstacleType::PRIMITIVE_CUBE, SECOND, 1.2f), {{x, c.z + 4 + i * 3.5f}});
+    uint16_t block = c.sketch.Add(Style(ObstacleType::PRIMITIVE_CUBE, SECOND, 1.2f), {{x, blockZ(i)}});
     float duration = 2.2f - c.difficulty;
     c.sketch.Move(block, trigger, {fromLeft ? 7.2f : -7.2f, 0, 0}, duration, ENDLESS, 0.3f * i);
   }
@@ -202,8 +210,9 @@ float MovingBlocks(PatternContext& c) {
 
 float Fans(PatternContext& c) {
   bool left = c.random.Chance(0.5f);
-  uint16_t trigger = c.difficulty > 0.6f ? TriggerAcross(c.sketch, c.z) : LevelSketch::NO_TRIGGER;
-  uint16_t fan = c.sketch.Add(Style(ObstacleType::COMPLEX_FAN, SECOND, 1, {0, 45, 0}), {{left ? -2.7f : 2.7f, c.z + 3}});
+  float fanZ = c.z + 3;
+  uint16_t trigger = c.difficulty > 0.6f ? TriggerOver(c.sketch, fanZ, fanZ, LeadFrom(c, fanZ)) : LevelSketch::NO_TRIGGER;
+  uint16_t fan = c.sketch.Add(Style(ObstacleType::COMPLEX_FAN, SECOND, 1, {0, 45, 0}), {{left ? -2.7f : 2.7f, fanZ}});
   c.sketch.Rotate(fan, trigger, {0, 360, 0}, 2.5f - c.difficulty, EASE_LINEAR, LOOP_INCREMENTAL);
   return 5;
 }
@@ -226,13 +235,15 @@ float Pendulums(PatternContext& c) {
 }
 
 float VanishingWall(PatternContext& c) {
-  uint16_t trigger = TriggerAcross(c.sketch, c.z);
+  float wallZ = c.z + 3, guardZ = c.z + 5;
+  bool guarded = c.difficulty > 0.4f;
+  uint16_t trigger = TriggerOver(c.sketch, wallZ, guarded ? guardZ : wallZ, LeadFrom(c, wallZ));
   float size = 1.0f;
-  uint16_t first = c.sketch.Add(Style(ObstacleType::PRIMITIVE_CUBE, FIRST, size), Row(c.z + 3, 10, size));
+  uint16_t first = c.sketch.Add(Style(ObstacleType::PRIMITIVE_CUBE, FIRST, size), Row(wallZ, 10, size));
   for (uint16_t i = 0; i < 10; ++i) c.sketch.Vanish(first + i, trigger);
   // Second-colour pieces that slide out of the way once the wall is gone.
-  if (c.difficulty > 0.4f) {
-    uint16_t guard = c.sketch.Add(Style(ObstacleType::COMPLEX_DODECAHEDRON, SECOND), {{-3.5f, c.z + 5}});
+  if (guarded) {
+    uint16_t guard = c.sketch.Add(Style(ObstacleType::COMPLEX_DODECAHEDRON, SECOND), {{-3.5f, guardZ}});
     c.sketch.Move(guard, trigger, {-0.8f, 0, 0}, 0.6f, ONCE, 0);
   }
   return 6;
