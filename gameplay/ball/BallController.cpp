@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/window/Screen.h"
 #include "gameplay/ball/BodySteps.h"
+#include "gameplay/fever/FeverMode.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/track/EnvironmentController.h"
 #include "kernel/events/CoreEvents.h"
@@ -29,6 +30,8 @@ namespace gameplay {
 namespace {
 using State = GameManager::State;
 constexpr float FIXED_STEP = engine::Clock::FIXED_STEP;
+constexpr float FEVER_PITCH_SPEED_RANGE = 30;
+constexpr float FEVER_PITCH_RISE = 3;
 
 State RunState() { return GameManager::instance ? GameManager::instance->state : State::PRE_INIT; }
 
@@ -113,6 +116,7 @@ void BallController::OnFrame() {
   }
   dragDampenTimer += GameTime::DeltaTime();
   RunInputStep();
+  SyncFever();
 }
 
 void BallController::RunInputStep() {
@@ -217,6 +221,11 @@ void BallController::MoveWith(glm::vec3 velocity) {
   glm::vec3 axis = glm::cross(velocity, glm::vec3(0, -1, 0));
   float axisLength = glm::length(axis);
   body.SetAngularVelocity(axisLength > 0.00001f ? axis / axisLength * (glm::length(velocity) / 0.5f) : glm::vec3(0));
+  // The fever loop rises in pitch with the speed the player adds to the level's own.
+  if (FeverMode* fever = FeverMode::instance.Get()) {
+    float added = (glm::length(velocity) - glm::length(GetBaseSpeed())) / FEVER_PITCH_SPEED_RANGE;
+    fever->SetFeverLoopPitch(1 + FEVER_PITCH_RISE * std::clamp(added, 0.0f, 1.0f));
+  }
 }
 
 void BallController::CountDistanceScore() {

@@ -114,6 +114,8 @@ class BallController : public engine::Component {
   // Effects (BallEffects.cpp).
   void FindEffects(engine::GameObject& skinEffects);
   void HideOneShotEffects();
+  // Follows fever mode's flag: fire and wider pull spheres while it is on.
+  void SyncFever();
   void ResetEffects();
   void PlayDeathParticles();
   // Fever praise (BallFeverShockwave.cpp).

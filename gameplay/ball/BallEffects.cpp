@@ -1,5 +1,5 @@
-// The ball's effects: the trails and the aura while it rolls, the fever fire and trail (off
-// outside fever mode), the burst of a win and the shards' dust on a fail. They belong to the skin,
+// The ball's effects: the trails and the aura while it rolls, the fever fire and trail in their
+// place during fever mode, the burst of a win and the shards' dust on a fail. They belong to the skin,
 // so every newly placed skin brings its own and the ball reads them again. All run on game time
 // and so slow down with the game after a win or a fail.
 
@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/ball/BallController.h"
+#include "gameplay/fever/FeverMode.h"
 #include "gameplay/run/GameManager.h"
 
 namespace gameplay {
@@ -115,6 +116,31 @@ void BallController::ResetEffects() {
   SetRateOverDistance(feverTrailParticles.Get(), initialFeverTrailParticlesEmissionRate);
   SetActive(feverTrailParticles.Get(), false);
   SetActive(auraParticles.Get(), true);
+}
+
+void BallController::SyncFever() {
+  FeverMode* fever = FeverMode::instance.Get();
+  bool on = fever && fever->feverModeActive;
+  if (on == feverModeActive) return;
+  if (on) {
+    if (feverFire && !feverFire->gameObject().activeSelf()) {
+      SetActive(feverFire.Get(), true);
+      SetActive(feverTrailParticles.Get(), true);
+    }
+    SetRateOverDistance(feverFire.Get(), initialFeverFireParticleEmissionRate);
+    SetRateOverDistance(feverTrailParticles.Get(), initialFeverTrailParticlesEmissionRate);
+    SetRateOverDistance(trailLine.Get(), 0);
+    SetRateOverDistance(trailParticles.Get(), 0);
+    if (auraParticles) auraParticles->rateOverTime = 0;
+  } else {
+    SetRateOverDistance(feverFire.Get(), 0);
+    SetRateOverDistance(feverTrailParticles.Get(), 0);
+    SetRateOverDistance(trailLine.Get(), initialTrailLineParticleEmissionRate);
+    SetRateOverDistance(trailParticles.Get(), initialTrailParticlesEmissionRate);
+    if (auraParticles) auraParticles->rateOverTime = initialAuraParticlesEmissionRate;
+  }
+  feverModeActive = on;
+  SetGravityRadii(on);
 }
 
 void BallController::OnPassed() {

@@ -9,6 +9,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/ball/BallController.h"
+#include "gameplay/fever/FeverMode.h"
 
 namespace gameplay {
 
@@ -32,7 +33,10 @@ float Alpha(const engine::GameObject& shockwave) {
 }  // namespace
 
 void BallController::OnVerbalRewardGiven() {
-  if (!feverModeActive) return;
+  // Fever mode's own flag: the praise that starts fever reaches fever mode first, while the
+  // ball's copy only follows at its next frame.
+  FeverMode* fever = FeverMode::instance.Get();
+  if (!fever || !fever->feverModeActive) return;
   PlayFeverShockwave();
   PushNearbyObstacles();
 }

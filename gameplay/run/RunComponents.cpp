@@ -5,6 +5,7 @@
 #include "gameplay/ball/BallDeathCollider.h"
 #include "gameplay/ball/BallFactory.h"
 #include "gameplay/camera/CameraController.h"
+#include "gameplay/fever/FeverMode.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/track/EnvironmentController.h"
 #include "gameplay/track/LevelGenerator.h"
@@ -23,6 +24,7 @@ void RegisterRunComponents() {
   engine::ComponentRegistry::Register<BallFactory>();
   engine::ComponentRegistry::Register<BallDeathCollider>();
   engine::ComponentRegistry::Register<CameraController>();
+  engine::ComponentRegistry::Register<FeverMode>();
 }
 
 }  // namespace gameplay

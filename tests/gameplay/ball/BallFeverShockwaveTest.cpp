@@ -2,6 +2,8 @@
 // obstacles within reach.
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/physics/SphereCollider.h"
+#include "gameplay/fever/FeverMode.h"
 #include "kernel/events/GameEvents.h"
 #include "tests/gameplay/ball/BallEffectsFixture.h"
 
@@ -9,10 +11,62 @@ namespace {
 
 class BallFeverShockwaveTest : public BallEffectsFixture {
  protected:
+  void SetUp() override {
+    BallEffectsFixture::SetUp();
+    fever_ = &engine::GameObject::Create("FeverMode").AddComponent<gameplay::FeverMode>();
+    RunFrames(1);
+  }
   void Praise() { bus_->Call(Events::Game::VerbalRewardGiven(1)); }
+  void EnterFever() {
+    fever_->feverModeActive = true;
+    fever_->feverLevel = 1;
+  }
   engine::GameObject& Shockwave() { return *Effect("FeverShockwave"); }
   float ShockwaveAlpha() { return Shockwave().GetComponent<engine::MeshRenderer>()->material()->colour.a; }
+
+  gameplay::FeverMode* fever_ = nullptr;
 };
+
+// Fever mode hears praise before the ball in the game scene, so the praise that starts fever
+// mode already sends the ring, before the ball's own copy of the flag has followed.
+TEST_F(BallFeverShockwaveTest, ThePraiseThatStartsFeverModeSendsTheRing) {
+  engine::GameObject::DestroyImmediate(ballController_);
+  ballController_ = &ball_->AddComponent<gameplay::BallController>();
+  RunFrames(1);
+  Init();
+  fever_->feverLevel = 0.6f;
+  bus_->Call(Events::Game::VerbalRewardGiven(1));
+  EXPECT_TRUE(fever_->feverModeActive);
+  EXPECT_FALSE(ballController_->feverModeActive);
+  EXPECT_TRUE(Shockwave().activeSelf());
+}
+
+TEST_F(BallFeverShockwaveTest, TheBallFollowsFeverModeWithFireAndWiderPullSpheres) {
+  auto pull = [this](const char* name) {
+    return ball_->Find(std::string("Physics/") + name)->GetComponent<engine::SphereCollider>()->radius();
+  };
+  auto& physics = engine::GameObject::Create("Physics", ball_);
+  engine::GameObject::Create("GemGravityTrigger", &physics).AddComponent<engine::SphereCollider>().SetTrigger(true);
+  engine::GameObject::Create("KeyGravityTrigger", &physics).AddComponent<engine::SphereCollider>().SetTrigger(true);
+  engine::GameObject::DestroyImmediate(ballController_);
+  ballController_ = &ball_->AddComponent<gameplay::BallController>();
+  RunFrames(1);
+  Init();
+  Tap();
+  EXPECT_NEAR(pull("GemGravityTrigger"), 2.4f, 1e-5f);
+  EnterFever();
+  RunFrames(1);
+  EXPECT_TRUE(ballController_->feverModeActive);
+  EXPECT_TRUE(Plays("FeverFire"));
+  EXPECT_EQ(Particles("TrailLine").rateOverDistance, 0);
+  EXPECT_NEAR(pull("GemGravityTrigger"), 4.8f, 1e-5f);
+  EXPECT_NEAR(pull("KeyGravityTrigger"), 7.2f, 1e-5f);
+  fever_->feverLevel = 0;  // fever mode ends at its next frame, the ball follows at its own
+  RunFrames(2);
+  EXPECT_EQ(Particles("FeverFire").rateOverDistance, 0);
+  EXPECT_GT(Particles("TrailLine").rateOverDistance, 0);
+  EXPECT_NEAR(pull("KeyGravityTrigger"), 3.6f, 1e-5f);
+}
 
 TEST_F(BallFeverShockwaveTest, NothingHappensOutsideFeverMode) {
   Init();
@@ -24,7 +78,7 @@ TEST_F(BallFeverShockwaveTest, NothingHappensOutsideFeverMode) {
 TEST_F(BallFeverShockwaveTest, TheRingSpreadsFlatFadesAndGoes) {
   Init();
   Tap();
-  ballController_->feverModeActive = true;
+  EnterFever();
   Praise();
   EXPECT_TRUE(Shockwave().activeSelf());
   EXPECT_EQ(Shockwave().transform().localScale(), glm::vec3(0));
@@ -40,7 +94,7 @@ TEST_F(BallFeverShockwaveTest, TheRingSpreadsFlatFadesAndGoes) {
 
 TEST_F(BallFeverShockwaveTest, PraiseAgainRestartsTheRing) {
   Init();
-  ballController_->feverModeActive = true;
+  EnterFever();
   Praise();
   RunFrames(12);
   Praise();
@@ -73,7 +127,7 @@ TEST_P(FeverShockwavePush, ShovesObstaclesWithinReachHarderWhenCloser) {
   shape.SetLayer(*engine::Layers::Find(c.layer));
   shape.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.2f));
   RunFrames(1);
-  ballController_->feverModeActive = true;
+  EnterFever();
   Praise();
   glm::vec3 velocity = body.velocity();
   EXPECT_NEAR(glm::length(velocity), c.expectedSpeed, 0.05f);
