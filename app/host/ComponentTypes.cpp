@@ -14,6 +14,7 @@
 #include "kernel/audio/AudioComponents.h"
 #include "kernel/console/ConsoleComponents.h"
 #include "kernel/input/InputComponents.h"
+#include "kernel/palettes/PaletteComponents.h"
 #include "kernel/preferences/PreferencesComponents.h"
 #include "kernel/save/SaveComponents.h"
 #include "kernel/sessions/SessionComponents.h"
@@ -42,6 +43,7 @@ void RegisterComponentTypes() {
   RegisterInputComponents();
   RegisterAudioComponents();
   RegisterVibrationComponents();
+  RegisterPaletteComponents();
   RegisterSkinsComponents();
   RegisterChestRoomComponents();
   RegisterLevelComponents();

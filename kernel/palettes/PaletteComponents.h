@@ -1,0 +1,4 @@
+#pragma once
+// Registers the palette components for scene data.
+
+void RegisterPaletteComponents();
