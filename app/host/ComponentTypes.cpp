@@ -28,6 +28,7 @@
 #include "progression/score/ScoreComponents.h"
 #include "services/ads/AdComponents.h"
 #include "services/analytics/AnalyticsComponents.h"
+#include "services/cloudsave/CloudSaveComponents.h"
 #include "ui/framework/FrameworkComponents.h"
 
 void RegisterComponentTypes() {
@@ -60,4 +61,5 @@ void RegisterComponentTypes() {
   gameplay::RegisterWorldComponents();
   gameplay::RegisterSceneryComponents();
   gameplay::RegisterPaletteComponents();
+  RegisterCloudSaveComponents();
 }

@@ -12,6 +12,7 @@
 #include "engine/host/Engine.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/DesktopGameServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/render/Renderer.h"
@@ -41,6 +42,7 @@ GameHost::GameHost(engine::CommandLine options) : options_(std::move(options)) {
 GameHost::~GameHost() {
   engine_.reset();  // scenes go before the window and its GL context
   window_.reset();
+  engine::GameServicesClient::SetCurrent(nullptr);
 }
 
 bool GameHost::SetUpFiles() {
@@ -53,6 +55,10 @@ bool GameHost::SetUpFiles() {
     return false;
   }
   engine::Log::OpenLogFile((engine::Paths::DataDir() / "log.txt").string());
+  if (options_.cloudDir) {
+    gameServices_ = std::make_unique<engine::DesktopGameServices>(*options_.cloudDir);
+    engine::GameServicesClient::SetCurrent(gameServices_.get());
+  }
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Engine;
+class GameServicesClient;
 class Window;
 }  // namespace engine
 class ConsoleOverlay;
@@ -31,6 +32,7 @@ class GameHost {
   bool WriteScreenshot();
 
   engine::CommandLine options_;
+  std::unique_ptr<engine::GameServicesClient> gameServices_;  // only with --cloud-dir; outlives the engine
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   ConsoleOverlay* consoleOverlay_ = nullptr;  // owned by the engine; only with a window

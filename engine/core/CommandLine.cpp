@@ -42,7 +42,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
       line.seed = seed;
     } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--record" || arg == "--replay" ||
-               arg == "--gallery") {
+               arg == "--gallery" || arg == "--cloud-dir") {
       auto text = value();
       if (!text) return std::nullopt;
       if (arg == "--data-dir") line.dataDir = *text;
@@ -50,6 +50,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (arg == "--record") line.record = *text;
       if (arg == "--replay") line.replay = *text;
       if (arg == "--gallery") line.gallery = *text;
+      if (arg == "--cloud-dir") line.cloudDir = *text;
     } else {
       error = "unknown option '" + arg + "' (see --help)";
       return std::nullopt;
@@ -69,6 +70,7 @@ std::string CommandLine::Usage() {
          "  --seed N            seed the game's random draws (gems, keys, level order)\n"
          "  --safe-area         simulate a phone's screen cut-outs\n"
          "  --gallery NAME      open a developer scene (widgets) instead of the game\n"
+         "  --cloud-dir DIR     sign in to the game-services account kept in DIR (cloud save)\n"
          "  --help              show this text\n";
 }
 

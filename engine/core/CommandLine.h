@@ -18,6 +18,7 @@ struct CommandLine {
   bool safeArea = false;                 // simulate a phone's cut-outs
   std::optional<std::string> gallery;    // open a developer scene instead of the game
   std::optional<int> seed;               // seeds the game's shared random source
+  std::optional<std::string> cloudDir;   // the game-services account's folder; none: not signed in
 
   // Parses argv; on failure returns nothing and sets `error` to a one-line reason.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -70,7 +70,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
   std::filesystem::path temporary = path;
-  temporary += ".tmp";
+  temporary += ".tmp." + std::to_string(::getpid());
   return temporary;
 }
 

@@ -17,7 +17,8 @@ struct FileResult {
   static FileResult Failure(std::string error) { return {false, std::move(error)}; }
 };
 
-// The temporary file a write goes through before it replaces `path`.
+// The temporary file a write goes through before it replaces `path`: "<file>.tmp.<process id>",
+// so two processes writing one shared file never write into each other's temporary file.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);

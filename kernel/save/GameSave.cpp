@@ -8,6 +8,7 @@
 #include "engine/core/Paths.h"
 #include "kernel/cloudsave/CloudSaveManagerBase.h"
 #include "kernel/save/GameSaveManager.h"
+#include "kernel/save/SaveFileName.h"
 
 namespace Log = engine::Log;
 
@@ -57,10 +58,7 @@ std::filesystem::path GameSave::BackupPathOf(std::string_view name) {
   return path;
 }
 
-bool GameSave::IsValidName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-         name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
-}
+bool GameSave::IsValidName(std::string_view name) { return IsValidSaveFileName(name); }
 
 bool GameSave::IsCloudSaveAvailable() {
   CloudSaveManagerBase* backend = CloudSaveManagerBase::instance.Get();

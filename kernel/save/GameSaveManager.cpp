@@ -115,6 +115,33 @@ engine::Routine GameSaveManager::WriteLoop() {
   }
 }
 
+const std::vector<uint8_t>* GameSaveManager::PendingImage(std::string_view name) const {
+  auto find = [name](const SaveQueueUnit& unit) -> const std::vector<uint8_t>* {
+    for (const SaveQueueElement& element : unit)
+      if (element.name == name) return &element.data;
+    return nullptr;
+  };
+  if (const std::vector<uint8_t>* grouped = find(openGroup_)) return grouped;
+  if (const SaveQueueElement* queued = saveQueue_.Find(name)) return &queued->data;
+  if (inFlight_)
+    if (const std::vector<uint8_t>* writing = find(inFlight_->unit)) return writing;
+  for (auto it = failed_.rbegin(); it != failed_.rend(); ++it)
+    if (const std::vector<uint8_t>* failed = find(*it)) return failed;
+  return nullptr;
+}
+
+std::vector<std::string> GameSaveManager::PendingFileNames() const {
+  std::vector<std::string> names;
+  auto add = [&names](const SaveQueueUnit& unit) {
+    for (const SaveQueueElement& element : unit) names.push_back(element.name);
+  };
+  add(openGroup_);
+  for (const SaveQueueUnit& unit : saveQueue_.units()) add(unit);
+  if (inFlight_) add(inFlight_->unit);
+  for (const SaveQueueUnit& unit : failed_) add(unit);
+  return names;
+}
+
 void GameSaveManager::Pump() {
   if (inFlight_) {
     if (!inFlight_->write->IsDone()) return;

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,10 @@ class GameSaveManager : public engine::Component {
   const SaveQueue& saveQueue() const { return saveQueue_; }
   bool IsWriting() const { return inFlight_.has_value(); }
   bool IsGroupOpen() const { return groupDepth_ > 0; }
+  // The newest image of `name` not yet on disk for sure (queued, being written or failed), or null.
+  const std::vector<uint8_t>* PendingImage(std::string_view name) const;
+  // Every file with such an image; some may not exist on disk yet.
+  std::vector<std::string> PendingFileNames() const;
 
  protected:
   void OnCreate() override;

@@ -76,3 +76,14 @@ std::optional<std::string> SaveDataReader::ReadString() {
   position_ += *length;
   return value;
 }
+
+std::optional<std::vector<uint8_t>> SaveDataReader::ReadBytes(size_t count) {
+  if (count > remaining()) {
+    Fail("Unable to read " + std::to_string(count) + " bytes: " + std::to_string(remaining()) + " bytes left");
+    return std::nullopt;
+  }
+  std::vector<uint8_t> value(bytes_.begin() + static_cast<long>(position_),
+                             bytes_.begin() + static_cast<long>(position_ + count));
+  position_ += count;
+  return value;
+}

@@ -18,6 +18,8 @@ class SaveDataReader {
   std::optional<int64_t> ReadInt64();
   std::optional<bool> ReadBool();
   std::optional<std::string> ReadString();
+  // The next `count` raw bytes, when that many are left.
+  std::optional<std::vector<uint8_t>> ReadBytes(size_t count);
 
   // Why the last failed read failed.
   const std::string& error() const { return error_; }

@@ -22,3 +22,5 @@ void SaveDataWriter::WriteString(std::string_view value) {
   WriteLength(static_cast<uint32_t>(value.size()));
   bytes_.insert(bytes_.end(), value.begin(), value.end());
 }
+
+void SaveDataWriter::WriteBytes(std::span<const uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }

@@ -4,6 +4,7 @@
 // top bit set while another byte follows).
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,8 @@ class SaveDataWriter {
   void WriteInt64(int64_t value);
   void WriteBool(bool value);
   void WriteString(std::string_view value);
+  // Raw bytes, without any length.
+  void WriteBytes(std::span<const uint8_t> bytes);
 
   const std::vector<uint8_t>& bytes() const { return bytes_; }
 

@@ -1,0 +1,10 @@
+#include "services/cloudsave/CloudSaveComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "services/cloudsave/PGSManager.h"
+#include "services/cloudsave/PGSSaveManager.h"
+
+void RegisterCloudSaveComponents() {
+  engine::ComponentRegistry::Register<PGSManager>();
+  engine::ComponentRegistry::Register<PGSSaveManager>();
+}
