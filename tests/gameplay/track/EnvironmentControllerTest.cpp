@@ -17,6 +17,7 @@
 #include "gameplay/run/RunComponents.h"
 #include "gameplay/track/LevelGenerator.h"
 #include "gameplay/track/TrackSkinFactory.h"
+#include "gameplay/triggers/MovingObject.h"
 #include "gameplay/triggers/TriggerComponents.h"
 #include "kernel/pool/ReusableObject.h"
 #include "kernel/utils/QMath.h"
@@ -24,6 +25,7 @@
 #include "tests/gameplay/RunFixture.h"
 #include "tools/levelgen/core/CorridorCheck.h"
 #include "tools/levelgen/core/LevelDesigner.h"
+#include "tools/levelgen/core/Patterns.h"
 
 namespace {
 
@@ -142,6 +144,42 @@ TEST_F(TrackTest, EveryDesignedLevelLiesOnTheFloorWithItsFinish) {
       EXPECT_LE(pieces.max().z, finish + 1e-3f) << "rotated " << rotated;
     }
     EXPECT_LT(finish, FLOOR_END_Z);
+  }
+}
+
+// The level tool's triggered sliding blocks, played either way round: as the ball rolls straight on,
+// each block it comes near has already started sliding.
+TEST_F(TrackTest, TriggeredBlocksSlideBeforeTheBallFromEitherEnd) {
+  for (bool rotated : {false, true}) {
+    SCOPED_TRACE(rotated ? "from the far end" : "forwards");
+    levelgen::LevelSketch sketch;
+    levelgen::Random random(1);
+    levelgen::PatternContext context{sketch, random, 0, 0.8f};
+    levelgen::MovingBlocks(context);
+    UseLayout(sketch.Finish());
+    bus_->Call<Events::Core::Init>();
+    ASSERT_TRUE(track_->currentLevel);
+    track_->PlaceLevel(*track_->currentLevel, rotated);
+    std::vector<std::pair<engine::GameObject*, glm::vec3>> blocks;
+    for (auto* moving : track_->currentLevel->GetComponentsInChildren<gameplay::MovingObject>())
+      blocks.push_back({&moving->gameObject(), moving->transform().position()});
+    ASSERT_GE(blocks.size(), 2u);
+    RunFrames(40);
+    Pointer(engine::InputEventType::MouseDown, {360, 300});
+    Pointer(engine::InputEventType::MouseUp, {360, 300});
+    // Second-colour blocks: the ball may run into one and fail, which ends the roll.
+    size_t reached = 0;
+    for (int frame = 0; frame < 60 * 20 && reached < blocks.size() && failPercents_.empty(); ++frame) {
+      RunFrames(1);
+      float ballZ = ball_->transform().position().z;
+      for (auto& [block, rest] : blocks) {
+        if (!block || std::abs(rest.z - ballZ) > 1.5f) continue;
+        EXPECT_GT(std::abs(block->transform().position().x - rest.x), 0.5f) << "block at z " << rest.z;
+        block = nullptr;
+        ++reached;
+      }
+    }
+    EXPECT_GE(reached, 1u) << "the ball reaches the first block";
   }
 }
 
