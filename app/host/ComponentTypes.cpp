@@ -8,6 +8,7 @@
 #include "gameplay/palette/PaletteComponents.h"
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/run/RunComponents.h"
+#include "gameplay/score/ScoreComponents.h"
 #include "gameplay/scenery/SceneryComponents.h"
 #include "gameplay/triggers/TriggerComponents.h"
 #include "gameplay/worlds/WorldComponents.h"
@@ -58,6 +59,7 @@ void RegisterComponentTypes() {
   gameplay::RegisterCollectibleComponents();
   gameplay::RegisterTriggerComponents();
   gameplay::RegisterRunComponents();
+  gameplay::RegisterScoreComponents();
   gameplay::RegisterWorldComponents();
   gameplay::RegisterSceneryComponents();
   gameplay::RegisterPaletteComponents();

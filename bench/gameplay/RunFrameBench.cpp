@@ -25,6 +25,7 @@
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunComponents.h"
+#include "gameplay/score/ScoreComponents.h"
 #include "gameplay/scenery/SceneryComponents.h"
 #include "gameplay/track/EnvironmentController.h"
 #include "gameplay/track/LevelGenerator.h"
@@ -126,6 +127,7 @@ class RunScene {
     gameplay::RegisterLevelPoolComponents();
     gameplay::RegisterCollectibleComponents();
     gameplay::RegisterRunComponents();
+    gameplay::RegisterScoreComponents();
     gameplay::RegisterWorldComponents();
     gameplay::RegisterSceneryComponents();
     gameplay::RegisterPaletteComponents();
