@@ -53,6 +53,14 @@ class InputSystem : public EngineModule {
   // movement this frame); an unknown axis logs an error and reads 0.
   float GetAxis(std::string_view axis) const;
 
+  // While held (by a panel over everything, such as an ad), the game's own reading of input sees
+  // nothing; the interface still gets the pointer. Holds nest.
+  void HoldGameInput() { ++gameInputHolds_; }
+  void ReleaseGameInput() {
+    if (gameInputHolds_ > 0) --gameInputHolds_;
+  }
+  bool isGameInputHeld() const { return gameInputHolds_ > 0; }
+
   // Applies the queued (or replayed) events as this frame's input; the engine calls it.
   void BeginFrame(float deltaTime);
 
@@ -78,6 +86,7 @@ class InputSystem : public EngineModule {
   glm::vec2 mouseDelta_{0};
   unsigned mouseHeld_ = 0, mouseDown_ = 0, mouseUp_ = 0;
   std::set<int32_t> keysHeld_, keysDown_, keysUp_;
+  int gameInputHolds_ = 0;
 };
 
 }  // namespace engine

@@ -22,7 +22,13 @@ bool developmentBuild = false;
 bool developmentBuild = true;
 #endif
 
-engine::InputSystem* Platform() { return engine::InputSystem::Current(); }
+// A panel over everything (an ad) holds the game's input: the game then reads none.
+bool GameInputHeld() {
+  const engine::InputSystem* input = engine::InputSystem::Current();
+  return input && input->isGameInputHeld();
+}
+
+engine::InputSystem* Platform() { return GameInputHeld() ? nullptr : engine::InputSystem::Current(); }
 
 float ScaledFrameDelta() { return engine::Engine::Exists() ? engine::Engine::Get().clock().deltaTime() : 0; }
 
@@ -50,7 +56,7 @@ void Input::SetDevelopmentBuild(bool development) { developmentBuild = developme
 
 const Input* Input::Replaying() {
   const Input* self = instance.Get();
-  return self && developmentBuild && self->state == State::REPLAY ? self : nullptr;
+  return self && developmentBuild && self->state == State::REPLAY && !GameInputHeld() ? self : nullptr;
 }
 
 int Input::touchCount() {

@@ -174,4 +174,17 @@ TEST_F(InputFacadeTest, KeysAreAlwaysForwarded) {
   EXPECT_TRUE(Input::GetKey(engine::Key::Back));
 }
 
+TEST_F(InputFacadeTest, WhileAPanelOverEverythingHoldsInputTheGameReadsNoneOfIt) {
+  platform_->HoldGameInput();
+  Frame({{InputEventType::MouseDown, 0, {50, 100}}, {InputEventType::KeyDown, SDLK_ESCAPE, {}}});
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetKeyDown(engine::Key::Back));
+  EXPECT_EQ(platform_->touchCount(), 1);  // the interface still sees the pointer
+
+  platform_->ReleaseGameInput();
+  EXPECT_EQ(Input::touchCount(), 1);
+  EXPECT_TRUE(Input::GetKey(engine::Key::Back));
+}
+
 }  // namespace
