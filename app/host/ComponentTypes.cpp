@@ -31,6 +31,7 @@
 #include "services/analytics/AnalyticsComponents.h"
 #include "services/cloudsave/CloudSaveComponents.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/game/UiGameComponents.h"
 
 void RegisterComponentTypes() {
   RegisterKernelComponents();
@@ -41,6 +42,7 @@ void RegisterComponentTypes() {
   engine::RegisterRenderComponents();
   engine::RegisterUiComponents();
   RegisterUiFrameworkComponents();
+  RegisterUiGameComponents();
   engine::RegisterPhysicsComponents();
   RegisterInputComponents();
   RegisterAudioComponents();

@@ -1,5 +1,7 @@
 #include "engine/input/Application.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -71,5 +73,14 @@ void Application::NotifyFocused(bool focused) {
 }
 
 void Application::ResetForTests() { Current() = {}; }
+
+void Application::MoveToBackground() {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  if (!window) {
+    Log::Message("The application would go to the background here");
+    return;
+  }
+  SDL_MinimizeWindow(window);
+}
 
 }  // namespace engine

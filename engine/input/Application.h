@@ -19,6 +19,10 @@ class Application {
   static int AddFocusListener(Listener listener);
   static void RemoveListener(int id);
 
+  // Sends the application to the background: minimises the window that has the GL context;
+  // without one (headless) only logs.
+  static void MoveToBackground();
+
   static bool isPaused();
   static bool isFocused();
 

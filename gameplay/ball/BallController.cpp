@@ -24,6 +24,7 @@
 #include "kernel/time/GameTime.h"
 #include "progression/levels/LevelManager.h"
 #include "ui/framework/panels/Ui.h"
+#include "ui/game/manager/UiManager.h"
 
 namespace gameplay {
 
@@ -122,8 +123,9 @@ void BallController::OnFrame() {
 void BallController::RunInputStep() {
   State state = RunState();
   bool counts = state == State::READY_TO_PLAY ? Input::GetMouseButtonDown(0) : Input::GetMouseButton(0);
-  // The panel manager's start test joins here once that manager exists.
-  if (!counts || Ui::IsPointerOverUIObject()) {
+  // The pointer is raycast here and now; the panel manager adds which panels are up.
+  bool blocked = Ui::IsPointerOverUIObject() || (state == State::READY_TO_PLAY && !UiManager::OnlyPlayPanelsStacked());
+  if (!counts || blocked) {
     dragStartPosition = NO_DRAG;
     return;
   }

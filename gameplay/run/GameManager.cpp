@@ -4,6 +4,8 @@
 
 #include "engine/data/FieldReader.h"
 #include "engine/host/Engine.h"
+#include "engine/input/Application.h"
+#include "engine/input/Key.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/ball/BallController.h"
 #include "gameplay/run/TrackProgress.h"
@@ -14,8 +16,10 @@
 #include "kernel/events/CoreEvents.h"
 #include "kernel/events/EventManager.h"
 #include "kernel/events/ProgressionEvents.h"
+#include "kernel/input/Input.h"
 #include "kernel/messages/MessageManager.h"
 #include "kernel/vibration/VibrationManager.h"
+#include "ui/game/manager/UiManager.h"
 
 namespace gameplay {
 
@@ -58,7 +62,8 @@ void GameManager::FindAndSetBall() {
 
 void GameManager::OnFrame() {
   if (state == State::PLAYING) UpdateStatus();
-  // The back key goes to the panel manager first; it is handled once that manager exists.
+  // The back key goes to the panel manager first; untaken, the game goes to the background.
+  if (Input::GetKeyDown(engine::Key::Escape) && !UiManager::HandleBackButton()) engine::Application::MoveToBackground();
 }
 
 void GameManager::UpdateStatus() {

@@ -1,0 +1,37 @@
+#include "ui/game/UiGameComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "ui/game/common/CommonUi.h"
+#include "ui/game/inventory/GemGroup.h"
+#include "ui/game/inventory/InventoryEffectsManager.h"
+#include "ui/game/inventory/KeyGroup.h"
+#include "ui/game/manager/UiManager.h"
+#include "ui/game/menus/BonusWinMenu.h"
+#include "ui/game/menus/FailMenu.h"
+#include "ui/game/menus/InGameMenu.h"
+#include "ui/game/menus/MessageBox.h"
+#include "ui/game/menus/ProgressBar.h"
+#include "ui/game/menus/RateOffer.h"
+#include "ui/game/menus/SettingsMenu.h"
+#include "ui/game/menus/StartMenu.h"
+#include "ui/game/menus/WinMenu.h"
+
+void RegisterUiGameComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<UiManager>();
+  ComponentRegistry::Register<CommonUi>();
+  ComponentRegistry::Register<GemGroup>();
+  ComponentRegistry::Register<KeyGroup>();
+  ComponentRegistry::Register<InventoryEffectsManager>();
+  ComponentRegistry::Register<StartMenu>();
+  ComponentRegistry::Register<InGameMenu>();
+  ComponentRegistry::Register<BonusLevelGroup>();
+  ComponentRegistry::Register<ProgressBar>();
+  ComponentRegistry::Register<LevelNumberIndicator>();
+  ComponentRegistry::Register<WinMenu>();
+  ComponentRegistry::Register<BonusWinMenu>();
+  ComponentRegistry::Register<FailMenu>();
+  ComponentRegistry::Register<SettingsMenu>();
+  ComponentRegistry::Register<MessageBox>();
+  ComponentRegistry::Register<RateOffer>();
+}

@@ -1,0 +1,75 @@
+#include "ui/game/common/MenuServices.h"
+
+#include "engine/core/Log.h"
+#include "kernel/audio/AudioManager.h"
+#include "kernel/audio/SfxManager.h"
+#include "kernel/vibration/VibrationManager.h"
+#include "metagame/chestroom/ChestRoomManager.h"
+#include "services/ads/AdManager.h"
+#include "kernel/scenes/SceneTransitionManager.h"
+
+namespace {
+
+MenuServices Defaults() {
+  MenuServices services;
+  services.restartGameScene = [] {
+    if (SceneTransitionManager::instance)
+      SceneTransitionManager::instance->RestartGameScene();
+    else
+      engine::Log::Error("No scene transition manager: the game scene cannot restart");
+  };
+  services.areAdsEnabled = [] { return AdManager::AreAdsEnabled(); };
+  services.isRewardedAdReady = [] { return AdManager::instance && AdManager::instance->IsRewardedAdReady(); };
+  services.showRewardedAd = [](const std::string& placement, std::function<void()> success,
+                               std::function<void()> failure) {
+    if (AdManager::instance) {
+      AdManager::instance->ShowRewardedAd(placement, std::move(success), std::move(failure));
+      return;
+    }
+    engine::Log::Warning("No advertising scheduler: no rewarded video for \"" + placement + "\"");
+    if (failure) failure();
+  };
+  services.playSound = [](std::string_view set, std::string_view name, float pitch) {
+    SfxManager* sfx = AudioManager::Sfx();
+    if (!sfx) return;
+    if (auto playing = sfx->Play(set, name); playing && pitch != 1) playing->SetPitch(pitch);
+  };
+  services.vibrate = [](MenuServices::Vibration kind) {
+    if (kind == MenuServices::Vibration::SELECTION)
+      VibrationManager::Selection();
+    else
+      VibrationManager::Medium();
+  };
+  services.openRatePage = [] { engine::Log::Message("The store's rating page would open here"); };
+  services.rateOfferAccepted = [] {};
+  services.openUrl = [](const std::string& url) { engine::Log::Message("Would open " + url); };
+  services.shareGame = [] { engine::Log::Message("The share sheet would open here"); };
+  services.openInstagram = [] { engine::Log::Message("The game's Instagram page would open here"); };
+  services.notificationPreferenceChanged = [] {};
+  services.chestRoomKeyCount = [] { return ChestRoomManager::instance ? ChestRoomManager::instance->GetKeyCount() : 0; };
+  services.isChestAvailable = [] { return ChestRoomManager::instance && ChestRoomManager::instance->IsChestAvailable(); };
+  services.roadMapShouldBeVisible = [] { return false; };
+  services.badgeCount = [](MenuServices::Badge) { return 0; };
+  services.crossPromotionVisible = [](bool) {};
+  services.refreshSignInButton = [] {};
+  services.openChallengeCard = [](int32_t) {};
+  services.shouldShowInstagramOffer = [] { return false; };
+  services.instagramOfferShown = [] {};
+  services.instagramOfferAccepted = [] {};
+  services.reportEarnedGems = [](int32_t, std::string_view) {};
+  return services;
+}
+
+}  // namespace
+
+MenuServices& MenuServices::Get() {
+  static MenuServices services = Defaults();
+  return services;
+}
+
+void MenuServices::Reset() { Get() = Defaults(); }
+
+void MenuServices::ShowRewardedAd(const std::string& placement, std::function<void()> success,
+                                  std::function<void()> failure) {
+  Get().showRewardedAd(placement, std::move(success), std::move(failure));
+}
