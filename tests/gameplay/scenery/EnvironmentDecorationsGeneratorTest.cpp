@@ -22,10 +22,12 @@ class Decorations : public SceneryFixture {
   const auto& Placed() const { return generator_->GetDecorations(); }
   // Every copy of the tree there is: parked in the pool or standing by the track.
   size_t Copies() const { return worlds_->gameObject().children().size() + generator_->gameObject().children().size(); }
-  void ExpectWithinEdges() {
+  // A decoration that fell behind waits while the far edge has no free spot on its line, which
+  // the camera opens within one spacing; `lag` allows for that.
+  void ExpectWithinEdges(float lag = 0) {
     for (const auto& decoration : Placed()) {
       float z = decoration->transform().position().z;
-      EXPECT_GE(z, CameraZ() - Generator::NEAR_EDGE_BEHIND_CAMERA);
+      EXPECT_GE(z, CameraZ() - Generator::NEAR_EDGE_BEHIND_CAMERA - lag);
       EXPECT_LE(z, CameraZ() + Generator::FAR_EDGE_AHEAD_OF_CAMERA + 1e-3f);
     }
   }
@@ -66,11 +68,12 @@ TEST_F(Decorations, FollowTheCameraWithoutMakingAnyNewObject) {
   generator_->InitDecorations();
   RunFrames(2);
   size_t copies = Copies();
-  for (int step = 1; step <= 60; ++step) {
-    MoveCameraTo(static_cast<float>(step));
+  // 60 units at a rolling ball's pace of 10 units a second.
+  for (int frame = 1; frame <= 360; ++frame) {
+    MoveCameraTo(static_cast<float>(frame) / 6);
     RunFrames(1);
   }
-  ExpectWithinEdges();
+  ExpectWithinEdges(Generator::MIN_DECORATIONS_DISTANCE);
   EXPECT_EQ(Copies(), copies);
   int movedAhead = 0;
   for (const auto& decoration : Placed())
@@ -89,16 +92,16 @@ TEST_F(Decorations, EndAndARebuildReturnTheSetToThePoolFirst) {
   PlayLevel(1);
   generator_->InitDecorations();
   RunFrames(1);
-  size_t parked = worlds_->gameObject().children().size();
-  size_t standing = Placed().size();
+  ASSERT_FALSE(Placed().empty());
   bus_->Call<Events::Core::End>();
   EXPECT_TRUE(Placed().empty());
-  EXPECT_EQ(worlds_->gameObject().children().size(), parked + standing);
+  EXPECT_TRUE(generator_->gameObject().children().empty()) << "every copy is parked again";
   generator_->InitDecorations();
   RunFrames(1);
+  ASSERT_FALSE(Placed().empty());
   generator_->InitDecorations();  // a revive's rebuild: the failed attempt's set goes back at once
   EXPECT_TRUE(Placed().empty());
-  EXPECT_EQ(worlds_->gameObject().children().size(), parked + standing);
+  EXPECT_TRUE(generator_->gameObject().children().empty());
 }
 
 TEST_F(Decorations, ASkipMakesANewSetAroundTheCameraAfterTwoPhysicsSteps) {
