@@ -125,7 +125,12 @@ INSTANTIATE_TEST_SUITE_P(Run, ReplayedRun,
                                          // The run's fail listener vibrates; the sound follows all listeners.
                                          ReplayCase{"FailInLevel3", "FailLevel3.txt", 1600, 3, 15,
                                                     {"[message] Vibration: 30 ms at 127",
-                                                     "[message] Sound: sounds/default/fail.wav"}}),
+                                                     "[message] Sound: sounds/default/fail.wav"}},
+                                         ReplayCase{"RestartAfterAWinStartsLevel2", "RestartAfterWin.txt", 1830, 2, 0,
+                                                    {"[message] Sound: sounds/default/win.wav"}},
+                                         ReplayCase{"RestartAfterAWinThenLevel2Won", "RestartAfterWin.txt", 2100, 3, 0,
+                                                    {"[message] Sound: sounds/default/win.wav",
+                                                     "[message] Sound: sounds/default/win.wav"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
