@@ -3,10 +3,6 @@
 // next level, a fail keeps the level and records the best progress reached in it. Headless, the
 // sounds and vibrations of the outcome are written to the log, in the order they happened.
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -18,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-extern char** environ;
+#include "tests/support/GameProcess.h"
 
 namespace {
 
@@ -61,18 +57,6 @@ std::vector<std::string> ReadLines(const fs::path& path) {
   return lines;
 }
 
-// Runs the game with an argument vector (no shell); its exit status.
-int RunGame(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // "progress.bin": an int32 version, the common level number, its best progress, the bonus level.
 LevelProgress ReadProgress(const fs::path& dataDir) {
   std::ifstream file(dataDir / "Saves" / "progress.bin", std::ios::binary);
@@ -94,10 +78,9 @@ class ReplayedRun : public testing::TestWithParam<ReplayCase> {
 
   LevelProgress Replay(const ReplayCase& c) {
     fs::remove_all(dataDir_);
-    fs::path game = fs::path(ASSET_DIR).parent_path() / "app" / "tumbleball";
-    fs::path replay = fs::path(TEST_DATA_DIR) / "replays" / c.file;
-    int status = RunGame({game.string(), "--headless", "--frames", std::to_string(c.frames), "--data-dir",
-                          dataDir_.string(), "--replay", replay.string()});
+    int status = testing_support::RunGame({testing_support::GameExecutable().string(), "--headless", "--frames",
+                                           std::to_string(c.frames), "--data-dir", dataDir_.string(), "--replay",
+                                           testing_support::ReplayFile(c.file).string()});
     EXPECT_EQ(status, 0);
     return ReadProgress(dataDir_);
   }
