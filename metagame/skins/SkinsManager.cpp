@@ -42,6 +42,10 @@ void SkinsManager::Init() {
 void SkinsManager::InitSkins() {
   currentSkin_.clear();
   for (SkinPack& pack : config.skinPacks) {
+    if (pack.skins.empty()) {
+      LogEmptyPack(pack.id);
+      continue;
+    }
     currentSkin_[pack.id] = &pack.skins.front();
     for (size_t i = 0; i < pack.skins.size(); ++i) {
       pack.skins[i].SetLocked(i != 0);
@@ -63,7 +67,16 @@ UnlockableSkin* SkinsManager::GetCurrentSkin(std::string_view type) {
   auto found = currentSkin_.find(type);
   if (found != currentSkin_.end() && found->second) return found->second;
   // Before the loading step has run, gameplay still gets a skin to build with.
+  if (pack->skins.empty()) {
+    LogEmptyPack(pack->id);
+    return nullptr;
+  }
   return &pack->skins.front();
+}
+
+// The data loader refuses such packs; one built in code wears nothing rather than crash.
+void SkinsManager::LogEmptyPack(std::string_view id) const {
+  engine::Log::Error("Skin pack \"" + std::string(id) + "\" has no skins", ToString());
 }
 
 void SkinsManager::SetCurrentSkin(std::string_view type, std::string_view id) {
@@ -146,6 +159,10 @@ int32_t SkinsManager::GetSkinPrice(std::string_view pack, int32_t pageIndex) {
   SkinPack* found = GetSkinPack(pack);
   if (!found) return 0;
   const std::vector<int32_t>& prices = found->prices;
+  if (prices.empty()) {
+    engine::Log::Error("Skin pack \"" + std::string(pack) + "\" has no prices", ToString());
+    return 0;
+  }
   size_t last = prices.size() - 1;
   return pageIndex >= 0 && static_cast<size_t>(pageIndex) < last ? prices[static_cast<size_t>(pageIndex)]
                                                                  : prices[last];

@@ -71,8 +71,10 @@ class SkinsManager : public engine::Component {
   // "skins.bin" (SkinsSaveFile.cpp).
   void Save();
   void Load();
-  void LoadLegacyFiles();
-  void LoadLegacy(SkinPack& pack);
+  // The old files taken over, to be deleted once "skins.bin" holds what they held.
+  std::vector<std::string> LoadLegacyFiles();
+  // Whether the pack's old file was read.
+  bool LoadLegacy(SkinPack& pack);
   void OnSkinDataRead(std::string_view packId, std::string_view skinId, bool locked, bool selectedOnce,
                       int32_t challengeProgress);
   void InitFirstTime() { Save(); }
@@ -103,6 +105,9 @@ class SkinsManager : public engine::Component {
   // The pack's current skin from a saved id: its first skin when the id is gone.
   void RestoreCurrentSkin(SkinPack& pack, std::string_view currentSkinId);
   // Reads skin records while the file still holds whole ones; a damaged count ends early.
+  void ReadSkinsFile();
+  void LogEmptyPack(std::string_view id) const;
+  void DeleteTakenOver(const std::vector<std::string>& files);
   void ReadSkinRecords(GameSave& save, std::string_view packId, const char* fileName);
 
   std::map<std::string, UnlockableSkin*, std::less<>> currentSkin_;

@@ -121,6 +121,20 @@ TEST_F(SkinsManagerTest, PagesPastThePriceListUseItsLastPrice) {
   EXPECT_EQ(skins.GetSkinPrice("ball", 7), 300);
 }
 
+// The data loader refuses both; a configuration built in code still must not crash the game.
+TEST_F(SkinsManagerTest, APackWithoutSkinsOrPricesIsLoggedAndAnswersNothing) {
+  SkinsConfig config = SmallConfig();
+  config.skinPacks.push_back(Pack("hat", {}, ""));
+  config.skinPacks.back().prices.clear();
+  SkinsManager& skins = Start(config);
+  EXPECT_EQ(skins.GetCurrentSkin("hat"), nullptr);
+  EXPECT_EQ(skins.GetSkinPrice("hat", 0), 0);
+  EXPECT_EQ(skins.GetCurrentSkin("ball")->id, "default");
+  skins.Save();
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Skin pack \"hat\" has no skins"));
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Skin pack \"hat\" has no prices"));
+}
+
 TEST_F(SkinsManagerTest, PacksAreFoundByIdInConfigurationOrder) {
   SkinsManager& skins = Start();
   EXPECT_EQ(skins.GetSkinPackCount(), 2);

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Legacy skin save file found. Version: 99"},
         LoadCase{"OldAndNewFile", SkinsFixture::LegacyImage(12, "red", ALL_WORN),
                  SkinsFixture::SkinsImage({{"ball", "default", {{"red", true, false, 0}}}}), "default",
-                 {false, true, true}, {true, false, false}, {}, 0, false,
+                 {false, true, true}, {true, false, false}, {}, 1, false,
                  "Legacy skin save file found. Version: 12"},
         LoadCase{"OldFileOfTheNewVersionIsLeftAlone", SkinsFixture::LegacyImage(100, "red", ALL_WORN),
                  std::nullopt, "default", {false, true, true}, {true, false, false}, {}, 1, true, std::nullopt},
@@ -153,16 +153,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "default", {false, false, true}, {true, false, false}, {"red"}, 1, false, std::nullopt}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
-TEST_F(SkinsSaveFileTest, AnOldLocalFileIsTakenOverAndDeletedWithoutACloud) {
+// The old file goes only once "skins.bin" on the disk holds what it held, even when "skins.bin"
+// existed and the take-over unlocked nothing.
+TEST_F(SkinsSaveFileTest, AnOldLocalFileIsDeletedOnlyOnceItsContentIsOnTheDisk) {
   cloud_->available = false;
   PutFile("skins-track.bin", LegacyImage(3, "grass", {{"grass", false, false, 1}}));
+  PutFile("skins.bin", SkinsImage({{"ball", "default", {{"red", true, false, 0}}}}));
 
   SkinsManager& skins = Start();
 
   EXPECT_EQ(skins.GetCurrentSkin("track")->id, "grass");
   EXPECT_FALSE(FileExists("skins-track.bin"));
-  saves_->FlushNow();
-  EXPECT_TRUE(FileExists("skins.bin"));
+  engine::GameObject::DestroyImmediate(&skins.gameObject());
+  SkinsManager& again = Create();  // reads what is on the disk now
+  again.Init();
+  EXPECT_EQ(again.GetCurrentSkin("track")->id, "grass");
+  EXPECT_FALSE(again.FindSkin("track", "grass")->locked);
 }
 
 // A damaged count must not spin through billions of reads: the records end with the bytes.
@@ -193,6 +199,9 @@ TEST_F(SkinsSaveFileTest, ACutFileKeepsTheRecordsBeforeTheCut) {
 
   EXPECT_EQ(skins.GetCurrentSkin("ball")->id, "red");
   EXPECT_FALSE(skins.FindSkin("ball", "red")->locked);
+  // The cut record kept its id and locked byte; the values after the cut read as false and 0.
+  EXPECT_FALSE(skins.FindSkin("ball", "blue")->locked);
+  EXPECT_FALSE(skins.FindSkin("ball", "blue")->selectedOnce);
   EXPECT_FALSE(log_.Texts(engine::LogLevel::Error).empty());
 }
 
