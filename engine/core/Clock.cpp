@@ -9,7 +9,8 @@ void Clock::BeginFrame(double realDelta) {
   realtime_ += frame;
   unscaledDeltaTime_ = static_cast<float>(frame);
   unscaledTime_ += frame;
-  deltaTime_ = std::min(static_cast<float>(frame), MAX_DELTA) * timeScale_;
+  // Capped after scaling: a fast time scale must not make one frame run unbounded physics steps.
+  deltaTime_ = std::min(static_cast<float>(frame) * timeScale_, MAX_DELTA);
   time_ += deltaTime_;
   accumulator_ += deltaTime_;
   ++frameCount_;

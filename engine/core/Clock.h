@@ -11,7 +11,8 @@ class Clock {
  public:
   // Physics runs at 50 steps per second of game time, so slow motion slows physics too.
   static constexpr float FIXED_STEP = 0.02f;
-  // A single frame never advances game time by more than this (a stall must not explode physics).
+  // A single frame never advances game time by more than this, whatever the time scale (a stall
+  // or a fast time scale must not make a frame run unbounded physics steps).
   static constexpr float MAX_DELTA = 1.0f / 3.0f;
 
   // Starts a frame that lasted `realDelta` seconds of wall time (ignored with a virtual frame time).

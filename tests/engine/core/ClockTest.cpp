@@ -31,3 +31,20 @@ TEST(Clock, ALongStallIsCappedForGameTimeOnly) {
   EXPECT_FLOAT_EQ(clock.deltaTime(), Clock::MAX_DELTA);
   EXPECT_FLOAT_EQ(clock.unscaledDeltaTime(), 5.0f);
 }
+
+TEST(Clock, AFastTimeScaleAdvancesAFrameByTheCapAtMost) {
+  struct Case {
+    float scale;
+    double frame;
+    float delta;
+  };
+  for (const Case& c : {Case{4, 0.05, 0.2f}, Case{65536, 1.0 / 60, Clock::MAX_DELTA}, Case{8, 1, Clock::MAX_DELTA},
+                        Case{0.5f, 0.5, 0.25f}}) {
+    Clock clock;
+    clock.SetTimeScale(c.scale);
+    clock.BeginFrame(c.frame);
+    EXPECT_FLOAT_EQ(clock.deltaTime(), c.delta) << c.scale << " x " << c.frame;
+    EXPECT_FLOAT_EQ(clock.timeScale(), c.scale);
+    EXPECT_LE(clock.TakePhysicsSteps(), 17);
+  }
+}

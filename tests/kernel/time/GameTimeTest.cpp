@@ -108,6 +108,31 @@ class GameTimeDebugCommands : public testing_support::EngineFixture {
   ResourceManager* loading_ = nullptr;
 };
 
+// Each press doubles the time scale; the game time of a frame, and so its physics steps, stay
+// bounded however often "/" was pressed.
+TEST_F(GameTimeDebugCommands, AReplayPressingSlashTwentyTimesKeepsEveryFrameBounded) {
+  RunLoadingQueue();
+  std::string path = testing::TempDir() + "speedup-replay.txt";
+  {
+    std::optional<engine::InputRecorder> recorder = engine::InputRecorder::Create(path);
+    ASSERT_TRUE(recorder);
+    for (int press = 0; press < 20; ++press) {
+      recorder->WriteFrame(2 * press, {{engine::InputEventType::KeyDown, SDLK_SLASH, {}}});
+      recorder->WriteFrame(2 * press + 1, {{engine::InputEventType::KeyUp, SDLK_SLASH, {}}});
+    }
+  }
+  std::optional<engine::InputReplay> replay = engine::InputReplay::Load(path);
+  ASSERT_TRUE(replay);
+  input_->StartReplay(std::move(*replay));
+  double before = engine().clock().time();
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    EXPECT_LE(engine().clock().deltaTime(), engine::Clock::MAX_DELTA);
+  }
+  EXPECT_FLOAT_EQ(TimeScale(), 1048576.0f);  // the scale itself is kept
+  EXPECT_LE(engine().clock().time() - before, 60 * engine::Clock::MAX_DELTA + 1e-3);
+}
+
 TEST_F(GameTimeDebugCommands, QueuesOneStepUnderItsTypeName) {
   EXPECT_EQ(loading_->loadingStepCount(), 0);  // counted when processing starts
   loading_->ProcessLoadingQueue();
