@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/AtomicFile.h"
 #include "kernel/cloudsave/CloudSaveManagerBase.h"
 #include "kernel/save/GameSaveManager.h"
 #include "kernel/save/SaveFileName.h"
@@ -105,7 +106,7 @@ void GameSave::Load(std::string_view name) {
 }
 
 // A file of 0 bytes is what an interrupted write of older versions of the game could leave; its
-// backup still holds the content before that write.
+// backup still holds the content before that write, and is written back as the file.
 std::optional<std::vector<uint8_t>> GameSave::ReadLocalImage(std::string_view name) {
   std::optional<std::vector<uint8_t>> image = ReadWholeFile(PathOf(name));
   if (!image) {
@@ -129,6 +130,10 @@ std::optional<std::vector<uint8_t>> GameSave::ReadLocalImage(std::string_view na
     return std::nullopt;
   }
   Log::Error("File " + Quoted(name) + " was 0 bytes but a backup was used successfully");
+  // Put back at once: a quit before the owner saves again would otherwise find no file and
+  // start from the first-start defaults, though the backup held the values.
+  engine::FileResult restored = engine::WriteFileAtomically(PathOf(name), *backupImage);
+  if (!restored.ok) Log::Error("Could not restore save " + Quoted(name) + " from its backup: " + restored.error);
   return backupImage;
 }
 

@@ -136,7 +136,8 @@ TEST_F(GameSaveTest, DeleteRemovesTheLocalFileOnly) {
   EXPECT_TRUE(log_.entries().empty());
 }
 
-// The empty-file rule: a 0-byte file is deleted and its backup, when complete, is read instead.
+// The empty-file rule: a 0-byte file is deleted and its backup, when complete, is read instead
+// and written back as the file, so a quit before the next save loses nothing.
 struct EmptyFileCase {
   const char* name;
   std::optional<Bytes> backup;
@@ -156,10 +157,13 @@ TEST_P(EmptyFileRule, FallsBackOnACompleteBackup) {
 
   EXPECT_EQ(save.CanRead(), GetParam().valueRead.has_value());
   EXPECT_EQ(save.ReadInt(-1), GetParam().valueRead.value_or(-1));
-  EXPECT_FALSE(FileExists("gems.bin"));
+  EXPECT_EQ(FileExists("gems.bin"), GetParam().valueRead.has_value());
   EXPECT_EQ(log_.Texts(LogLevel::Error), std::vector<std::string>{GetParam().error});
   if (GetParam().backup) {
-    EXPECT_EQ(FileBytes("gems.bin1"), *GetParam().backup);  // never copied back
+    EXPECT_EQ(FileBytes("gems.bin1"), *GetParam().backup);
+  }
+  if (GetParam().valueRead) {
+    EXPECT_EQ(FileBytes("gems.bin"), *GetParam().backup);
   }
 }
 
