@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
+#include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace Utils {
 
@@ -22,22 +24,26 @@ bool QFile::PersistentDataExists(const std::string& persistentPath) {
   size_t start = 0;
   for (size_t slash = persistentPath.find('/'); slash != std::string::npos; slash = persistentPath.find('/', start)) {
     folder += "/" + persistentPath.substr(start, slash - start);
-    std::filesystem::create_directory(folder);  // no-op when it exists
+    std::error_code error;
+    std::filesystem::create_directory(folder, error);  // no-op when it exists
+    if (error) engine::Log::Error("Cannot create the folder " + folder + ": " + error.message());
     start = slash + 1;
   }
-  return std::filesystem::exists(folder + "/" + persistentPath.substr(start));
+  std::error_code error;
+  return std::filesystem::exists(folder + "/" + persistentPath.substr(start), error);
 }
 
-void QFile::WritePersistentData(const std::string& persistentPath, const std::optional<Bytes>& data) {
-  if (!data) return;
-  std::string path = GetPersistentDataPath(persistentPath);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(data->size()));
-  if (!file) throw std::runtime_error("Cannot write " + path);
+bool QFile::WritePersistentData(const std::string& persistentPath, const std::optional<Bytes>& data) {
+  if (!data) return true;
+  engine::FileResult written = engine::WriteFileAtomically(GetPersistentDataPath(persistentPath), *data);
+  if (!written.ok) engine::Log::Error(written.error);
+  return written.ok;
 }
 
 void QFile::DeletePersistentData(const std::string& persistentPath) {
-  std::filesystem::remove(GetPersistentDataPath(persistentPath));
+  std::error_code error;
+  std::filesystem::remove(GetPersistentDataPath(persistentPath), error);
+  if (error) engine::Log::Error("Cannot delete " + GetPersistentDataPath(persistentPath) + ": " + error.message());
 }
 
 std::optional<QFile::Bytes> QFile::ReadStreamingAsset(const std::string& path) {
@@ -48,7 +54,10 @@ std::optional<QFile::Bytes> QFile::ReadStreamingAsset(const std::string& path) {
   return bytes;
 }
 
-bool QFile::StreamingAssetExists(const std::string& path) { return ReadStreamingAsset(path).has_value(); }
+bool QFile::StreamingAssetExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(GetStreamingDataPath(path), error);
+}
 
 void QFile::CopyFromStreamingToPersistent(const std::string& streamingPath, const std::string& persistentPath) {
   if (!PersistentDataExists(persistentPath)) WritePersistentData(persistentPath, ReadStreamingAsset(streamingPath));

@@ -17,9 +17,9 @@ class QFile {
   static std::string GetStreamingDataPath(const std::string& path);
   // Creates every missing folder of the path on the way, even when the file is not there.
   static bool PersistentDataExists(const std::string& persistentPath);
-  // Replaces the whole file; absent data writes nothing. Creates no folders. A file system
-  // error is thrown to the caller.
-  static void WritePersistentData(const std::string& persistentPath, const std::optional<Bytes>& data);
+  // Replaces the whole file atomically (a kill leaves the old content or the new one); absent
+  // data writes nothing. Creates no folders. A failure is logged and answers false.
+  static bool WritePersistentData(const std::string& persistentPath, const std::optional<Bytes>& data);
   static void DeletePersistentData(const std::string& persistentPath);
   // Absent when the packed file cannot be read.
   static std::optional<Bytes> ReadStreamingAsset(const std::string& path);

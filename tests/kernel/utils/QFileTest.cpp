@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <random>
 
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "kernel/utils/QFile.h"
 
@@ -51,8 +57,37 @@ TEST_F(Files, WritingReplacesTheFileAndAbsentDataWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(root_ / "data" / "f.bin"));
 }
 
-TEST_F(Files, WritingIntoAMissingFolderThrows) {
-  EXPECT_THROW(QFile::WritePersistentData("missing/f.bin", QFile::Bytes{1}), std::runtime_error);
+TEST_F(Files, WritingIntoAMissingFolderIsALoggedFailureNotAnException) {
+  engine::LogCapture log;
+  engine::Log::SetStderrEnabled(false);
+  EXPECT_FALSE(QFile::WritePersistentData("missing/f.bin", QFile::Bytes{1}));
+  engine::Log::SetStderrEnabled(true);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+  EXPECT_TRUE(QFile::WritePersistentData("f.bin", QFile::Bytes{1}));
+}
+
+// A child rewrites one file with two contents of different lengths until it is killed; each kill
+// must leave one of them whole.
+TEST_F(Files, AWriteKilledMidwayLeavesTheOldOrTheNewContent) {
+  const std::string first(300000, 'a'), second(200000, 'b');
+  ASSERT_TRUE(QFile::WritePersistentData("picture.png", QFile::Bytes(first.begin(), first.end())));
+  std::mt19937 random(34);
+  std::uniform_int_distribution<int> killDelayMicroseconds(0, 20000);
+  for (int kill = 0; kill < 30; ++kill) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) {
+        const std::string& text = i % 2 ? first : second;
+        QFile::WritePersistentData("picture.png", QFile::Bytes(text.begin(), text.end()));
+      }
+    }
+    ::usleep(static_cast<useconds_t>(killDelayMicroseconds(random)));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    std::string content = ReadData("picture.png");
+    ASSERT_TRUE(content == first || content == second) << "a cut file of " << content.size() << " bytes";
+  }
 }
 
 TEST_F(Files, PackedFilesReadOrComeBackAbsent) {
