@@ -3,8 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 // Kept private to this file so another module may use its own copy of the writer.
 #define STB_IMAGE_WRITE_STATIC
@@ -26,6 +29,10 @@ std::array<uint8_t, 4> ScreenImage::At(int x, int y) const {
 namespace Screenshot {
 
 ScreenImage Capture(int width, int height) {
+  if (width < 0 || height < 0) {
+    Log::Error("Cannot capture a screenshot of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    return {};
+  }
   ScreenImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   std::vector<uint8_t> bottomFirst(image.rgba.size());
@@ -37,10 +44,25 @@ ScreenImage Capture(int width, int height) {
   return image;
 }
 
+namespace {
+void AppendBytes(void* context, void* data, int size) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+  const auto* first = static_cast<const uint8_t*>(data);
+  bytes->insert(bytes->end(), first, first + size);
+}
+}  // namespace
+
+// Encoded in memory and written through a temporary file, so a reader polling for the file
+// never sees half a picture.
 bool WritePng(const ScreenImage& image, const std::string& path) {
-  if (image.width <= 0 || image.height <= 0 ||
-      !stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-    Log::Error("Cannot write the screenshot " + path);
+  std::vector<uint8_t> png;
+  bool encoded = image.width > 0 && image.height > 0 &&
+                 image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4 &&
+                 stbi_write_png_to_func(AppendBytes, &png, image.width, image.height, 4, image.rgba.data(),
+                                        image.width * 4);
+  FileResult written = encoded ? WriteFileAtomically(path, png) : FileResult::Failure("nothing to encode");
+  if (!written.ok) {
+    Log::Error("Cannot write the screenshot " + path + ": " + written.error);
     return false;
   }
   return true;

@@ -18,9 +18,11 @@ struct ScreenImage {
 };
 
 namespace Screenshot {
-// Reads the currently bound framebuffer (the window's after a frame).
+// Reads the currently bound framebuffer (the window's after a frame). A negative size is refused
+// with a logged error and gives an empty image.
 ScreenImage Capture(int width, int height);
-// Writes a PNG; false (and a logged error) when the file cannot be written.
+// Writes a PNG whole or not at all (through a temporary file in the same folder); false (and a
+// logged error) when the image is empty or the file cannot be written.
 bool WritePng(const ScreenImage& image, const std::string& path);
 }  // namespace Screenshot
 

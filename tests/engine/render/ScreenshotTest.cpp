@@ -1,7 +1,13 @@
 // Pictures of small scenes, checked pixel by pixel with a tolerance.
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/render/GrayscaleEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/mesh/MeshBuilders.h"
@@ -135,6 +141,32 @@ TEST_F(ScreenshotTest, SharedMaterialDrawsEqualMeshesInOneCall) {
   EXPECT_EQ(renderer().lastFrameStats().drawCalls, 2);
   EXPECT_NE(own.sharedMaterial(), material);
   EXPECT_EQ(material->colour, glm::vec4(1));
+}
+
+}  // namespace
+
+namespace {
+
+// A bad size is refused before anything is allocated; a written PNG replaces the file whole.
+TEST_F(ScreenshotTest, ABadCaptureSizeIsRefusedAndAPngIsWrittenThroughATemporaryFile) {
+  engine::Log::SetStderrEnabled(false);
+  for (auto [width, height] : {std::pair{-1, HEIGHT}, std::pair{WIDTH, -5}, std::pair{-2147483647, -2147483647}}) {
+    engine::ScreenImage image = engine::Screenshot::Capture(width, height);
+    EXPECT_TRUE(image.rgba.empty());
+    EXPECT_EQ(image.width, 0);
+  }
+  EXPECT_EQ(log_.Texts(engine::LogLevel::Error).size(), 3u);
+  EXPECT_FALSE(engine::Screenshot::WritePng(engine::Screenshot::Capture(-1, -1), testing::TempDir() + "bad.png"));
+  engine::Log::SetStderrEnabled(true);
+
+  AddCamera({0, 0, -10}, {0, 0, 0});
+  std::string path = testing::TempDir() + "shot.png";
+  ASSERT_TRUE(engine::Screenshot::WritePng(RenderAndCapture(), path));
+  std::ifstream png(path, std::ios::binary);
+  std::string signature(8, '\0');
+  png.read(signature.data(), 8);
+  EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+  EXPECT_FALSE(std::filesystem::exists(engine::TemporaryPathFor(path)));
 }
 
 }  // namespace
