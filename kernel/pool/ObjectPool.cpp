@@ -21,9 +21,20 @@ void ObjectPool::ReadFields(engine::FieldReader& fields) {
   }
 }
 
+// A pool of the game scene has its first frame after the loading queue has ended, where a queued
+// step would never run: it prewarms at once.
 void ObjectPool::OnFirstFrame() {
-  if (ResourceManager::instance)
-    ResourceManager::instance->AddToLoadingQueue([this] { InitPool(); }, std::string(TypeName()), false);
+  ResourceManager* loading = ResourceManager::instance.Get();
+  if (!loading || loading->IsLoadingDone()) {
+    InitPool();
+    return;
+  }
+  engine::Handle<ObjectPool> self(this);
+  loading->AddToLoadingQueue(
+      [self] {
+        if (self) self->InitPool();
+      },
+      std::string(TypeName()), false);
 }
 
 void ObjectPool::InitPool() {

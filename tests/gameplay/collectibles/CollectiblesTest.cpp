@@ -217,7 +217,10 @@ TEST_F(Collectibles, ACollectedGemSwitchesOffAfterTwoSecondsAndComesBackAsNewFro
 
   engine::GameObject* object = &gem.gameObject();
   LevelPool::instance->Recycle(*object);
-  GemController& reused = Gem();
+  // The gems the pool prewarmed were parked before it and are handed out first.
+  GemController* handedOut = &Gem();
+  for (int i = 0; i < 100 && &handedOut->gameObject() != object; ++i) handedOut = &Gem();
+  GemController& reused = *handedOut;
   ASSERT_EQ(&reused.gameObject(), object);
   EXPECT_EQ(reused.state(), CollectibleState::WAITING);
   EXPECT_TRUE(reused.collider->enabled());

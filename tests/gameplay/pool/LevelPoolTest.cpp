@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/obstacles/ObstacleController.h"
 #include "tests/gameplay/pool/LevelPoolFixture.h"
@@ -60,13 +63,19 @@ TEST_F(LevelPoolTest, AnObstacleKeepsTheKindItWasAskedForAndItsLocalPose) {
   EXPECT_NE(pool().GetObstacle(ObstacleType::PRIMITIVE_CUBE, &parent), cube);  // never pooled
 }
 
-TEST_F(LevelPoolTest, GemsAreHandedOutAgainAfterTheyAreRecycled) {
+// The pool is made after loading, as in the game scene, and still prewarms its gems: a recycled
+// gem comes back after the ones parked before it.
+TEST_F(LevelPoolTest, GemsArePrewarmedAndHandedOutAgainAfterTheyAreRecycled) {
+  std::optional<LevelPool::PooledTemplate> gems = pool().GetPooledTemplate(0);
+  ASSERT_TRUE(gems && gems->poolSize > 1);
   auto& holder = GameObject::Create("Gems");
   GameObject* first = pool().GetGem(&holder);
-  GameObject* second = pool().GetGem(&holder);
-  ASSERT_TRUE(first && second);
-  EXPECT_NE(first, second);
+  ASSERT_NE(first, nullptr);
   pool().Recycle(*first);
+  std::set<GameObject*> prewarmed;
+  for (int i = 1; i < gems->poolSize; ++i) prewarmed.insert(pool().GetGem(&holder));
+  EXPECT_EQ(prewarmed.size(), static_cast<size_t>(gems->poolSize - 1));
+  EXPECT_FALSE(prewarmed.contains(first));
   EXPECT_EQ(pool().GetGem(&holder), first);
 }
 

@@ -219,9 +219,31 @@ TEST_F(Pool, PooledTemplatesOutsideTheListAreAbsent) {
 TEST_F(Pool, LoadingStepInitialisesThePoolUnderItsTypeName) {
   auto& queue = GameObject::Create("Queue").AddComponent<ResourceManager>();
   RunFrames(1);
+  EXPECT_FALSE(pool_->initialised);
   queue.ProcessLoadingQueue();
   RunFrames(4);
   EXPECT_TRUE(pool_->initialised);
+  EXPECT_TRUE(queue.IsLoadingDone());
+}
+
+// The game scene's pools are made after the queue has ended: no queued step would ever run.
+TEST_F(Pool, APoolMadeAfterLoadingPrewarmsAtItsFirstFrame) {
+  auto& queue = GameObject::Create("Queue").AddComponent<ResourceManager>();
+  RunFrames(1);
+  queue.ProcessLoadingQueue();
+  RunFrames(4);
+  ASSERT_TRUE(queue.IsLoadingDone());
+  auto& late = GameObject::Create("Game scene pool").AddComponent<TestPool>();
+  RunFrames(1);
+  EXPECT_TRUE(late.initialised);
+}
+
+TEST_F(Pool, APoolDestroyedBeforeItsLoadingStepIsSkipped) {
+  auto& queue = GameObject::Create("Queue").AddComponent<ResourceManager>();
+  RunFrames(1);
+  GameObject::DestroyImmediate(&pool_->gameObject());
+  queue.ProcessLoadingQueue();
+  RunFrames(4);
   EXPECT_TRUE(queue.IsLoadingDone());
 }
 
