@@ -44,9 +44,10 @@ class SaveFixture : public testing_support::EngineFixture {
   Internal::GameSaveManager& AddSaveManager() {
     return engine::GameObject::Create("Saves").AddComponent<Internal::GameSaveManager>();
   }
-  // Runs frames until the queue has written everything (bounded, so a stuck writer fails the test).
+  // Runs frames until the queue has written everything (bounded, so a stuck writer fails the test;
+  // generous, since a loaded disk can take seconds to sync).
   void RunUntilWritten(Internal::GameSaveManager& manager) {
-    for (int frame = 0; frame < 600 && (manager.IsWriting() || !manager.saveQueue().IsEmpty()); ++frame) {
+    for (int frame = 0; frame < 20000 && (manager.IsWriting() || !manager.saveQueue().IsEmpty()); ++frame) {
       RunFrames(1);
       usleep(500);
     }

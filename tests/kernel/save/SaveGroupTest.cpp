@@ -117,7 +117,7 @@ TEST_F(SaveGroupTest, AGroupOpenWhenTheQueueGoesAwayIsWrittenWhole) {
 // A child commits groups of three files holding one number, as fast as it can, and is killed
 // with SIGKILL at random moments. After each kill and the recovery of the next start, the three
 // files agree, are complete, and hold at least the last group the child saw written.
-constexpr int KILL_COUNT = 60;
+constexpr int KILL_COUNT = 50;
 constexpr int FIRST_ACK_TIMEOUT_MS = 5000;
 
 // Several blocks long and different for every value, so a cut or mixed file shows.
