@@ -24,3 +24,24 @@ cmake --build build/fuzz -j "$jobs"
 mkdir -p build/fuzz/corpus
 build/fuzz/level_file_fuzz -max_total_time=20 -max_len=65536 -print_final_stats=1 \
   build/fuzz/corpus build/test/packed-assets/SerializedLevels build/test/packed-assets/SerializedChallenges
+
+echo "== fuzz the save files through their managers (clang, libFuzzer), seeded with a first start and a played session"
+cmake -S . -B build/fuzz-save -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_COMPILER=clang -DFUZZ=ON -DBUILD_TESTS=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build/fuzz-save -j "$jobs" --target save_file_fuzz
+seeds=build/fuzz-save/seeds
+rm -rf "$seeds" build/fuzz-save/first-start build/fuzz-save/played
+mkdir -p "$seeds" build/fuzz-save/corpus
+build/test/app/tumbleball --headless --data-dir build/fuzz-save/first-start --frames 300 >/dev/null
+build/test/app/tumbleball --headless --data-dir build/fuzz-save/played --frames 900 \
+  --replay tests/data/replays/WinLevel1.txt >/dev/null
+# A seed is the file's index in the fuzz target's SAVE_FILES, as one byte, then the file.
+index=0
+for name in progress.bin gems.bin score.bin challenges.bin skins.bin session.bin retention.bin; do
+  for run in first-start played; do
+    file=build/fuzz-save/$run/Saves/$name
+    if [ -f "$file" ]; then { printf "\\$(printf %03o "$index")"; cat "$file"; } >"$seeds/$run-$name"; fi
+  done
+  index=$((index + 1))
+done
+build/fuzz-save/fuzz/save/save_file_fuzz -max_total_time=30 -print_final_stats=1 build/fuzz-save/corpus "$seeds"

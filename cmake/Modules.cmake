@@ -12,6 +12,14 @@ if(SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every library is instrumented for the fuzzers; only the fuzz targets link the fuzzer's main.
+# Without UndefinedBehaviorSanitizer: clang 14 cannot build the coroutines with all three (the
+# sanitized test build covers it).
+if(FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address -g)
+  add_link_options(-fsanitize=address)
+endif()
+
 # game_module(NAME DIRS dir... DEPS target...)
 # A static library from every .cpp under the given folders (relative to the calling folder).
 function(game_module name)
