@@ -25,6 +25,12 @@ mkdir -p build/fuzz/corpus
 build/fuzz/level_file_fuzz -max_total_time=20 -max_len=65536 -print_final_stats=1 \
   build/fuzz/corpus build/test/packed-assets/SerializedLevels build/test/packed-assets/SerializedChallenges
 
+echo "== fuzz the WAV reader, seeded with the synthesised sounds"
+mkdir -p build/fuzz/wav-corpus
+build/fuzz/wav_file_fuzz -max_total_time=10 -max_len=65536 -print_final_stats=1 \
+  build/fuzz/wav-corpus build/test/packed-assets/sounds/default build/test/packed-assets/sounds/game \
+  build/test/packed-assets/sounds/chest-room
+
 echo "== fuzz the save files through their managers (clang, libFuzzer), seeded with a first start and a played session"
 cmake -S . -B build/fuzz-save -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_COMPILER=clang -DFUZZ=ON -DBUILD_TESTS=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
