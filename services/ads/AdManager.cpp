@@ -377,7 +377,9 @@ engine::Routine AdManager::UpdateBannerAds() {
       const AdProviderInterfaceBase* provider = Provider();
       if (!provider || !provider->RequiresManualBannerRefresh()) co_return;
       for (;;) {
-        co_await engine::WaitRealSeconds{Provider() ? Provider()->GetManualBannerRefreshInterval() : 60.0f};
+        const AdProviderInterfaceBase* refreshing = Provider();
+        co_await engine::WaitRealSeconds{refreshing ? refreshing->GetManualBannerRefreshInterval()
+                                                    : AdProviderInterfaceBase::DEFAULT_MANUAL_BANNER_REFRESH_INTERVAL};
         LoadBannerAd(BANNER_ZONE);
       }
     }

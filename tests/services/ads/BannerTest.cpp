@@ -87,4 +87,18 @@ TEST_F(BannerLoopTest, BannerAdsOffRequestNoBanner) {
   EXPECT_FALSE(provider_->interstitialLoads.empty());
 }
 
+TEST_F(BannerLoopTest, AProviderThatWantsManualRefreshGetsABannerRequestEveryInterval) {
+  CreateManagers();
+  provider_->manualBannerRefresh = true;
+  RunLoadingQueue();
+  provider_->LoadBanner();
+  RunSeconds(5.5);  // the pass that finds the banner up
+  EXPECT_EQ(provider_->bannerRequests.size(), 1u);
+  RunSeconds(10);
+  EXPECT_EQ(provider_->bannerRequests.size(), 2u);
+  provider_->LoadBanner();
+  RunSeconds(10);
+  EXPECT_EQ(provider_->bannerRequests.size(), 3u);
+}
+
 }  // namespace

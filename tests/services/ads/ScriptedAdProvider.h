@@ -36,6 +36,7 @@ class ScriptedAdProvider : public AdProviderInterfaceBase {
   bool aggressive = true;
   bool killSwitch = true;
   bool userMayWait = false;
+  bool manualBannerRefresh = false;
 
   void Init() override { calls.push_back("Init"); }
   void LoadRewardedAd(const std::string& zone, LoadedCallback success, FailedCallback failure) override {
@@ -61,6 +62,8 @@ class ScriptedAdProvider : public AdProviderInterfaceBase {
   bool IsAggressive() const override { return aggressive; }
   bool IsKillSwitchEnabled() const override { return killSwitch; }
   bool IsUserWaitingForRewardedAdOk() const override { return userMayWait; }
+  bool RequiresManualBannerRefresh() const override { return manualBannerRefresh; }
+  float GetManualBannerRefreshInterval() const override { return 10; }
 
   // The latest load of `zone` succeeds.
   void LoadRewarded(const std::string& zone) {
