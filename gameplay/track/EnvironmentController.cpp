@@ -73,6 +73,9 @@ void EnvironmentController::OnFirstFrame() {
     if (markersController) markersController->OnSkinPreviewEnd();
   });
   bus.AddListener<Events::Progression::AddGems>(this, [this] { collectedGemNum += 1; });
+  bus.AddListener<Events::Progression::Start>(this, [this] { StartUpkeep(); });
+  bus.AddListener<Events::Progression::Revive>(this, [this] { OnRevive(); });
+  bus.AddListener<Events::Progression::SkipLevel>(this, [this] { OnSkipLevel(); });
 }
 
 void EnvironmentController::OnInit() {

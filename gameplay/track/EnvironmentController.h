@@ -16,6 +16,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Frustum.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "gameplay/level/TrackExtent.h"
@@ -47,6 +48,13 @@ class EnvironmentController : public engine::Component {
   static constexpr int32_t MAX_KEY_FINDING_ITERATION = 20;
   // Layers 11 to 13: both obstacle colours and the collectibles.
   static constexpr uint32_t COLLECTIBLE_BLOCKING_LAYER_MASK = 0x3800;
+  // Track upkeep: checks between two frame ends, and the limits past which things are switched off.
+  static constexpr int32_t DEATH_CHECK_ITERATION_BUDGET = 25;
+  static constexpr float BOUNDS_X = 20;
+  static constexpr float BOUNDS_Y = 20;
+  static constexpr float BOUNDS_Z = 10;
+  static constexpr float DISABLE_RIGID_BODY_X = 5;
+  static constexpr float REVIVE_OBSTACLE_REMOVE_OFFSET = 5;
 
   static engine::Handle<EnvironmentController> instance;
 
@@ -62,6 +70,10 @@ class EnvironmentController : public engine::Component {
   // Activates the built root and places it on the track; a rotated level is played from its far
   // end, mirrored: level (x, y, z) lands on (-x, y, track length - 6 - z).
   void PlaceLevel(engine::GameObject& root, bool rotated);
+  // Removes everything of the level that begins at or before z (a revive clears ahead of the ball).
+  void RemoveObstaclesUpToPoint(float z);
+  // Stops the target colliding when it has a body that still does.
+  static void DisableRigidBody(engine::GameObject& target);
 
   void ReadFields(engine::FieldReader& fields) override;
 
@@ -74,6 +86,8 @@ class EnvironmentController : public engine::Component {
   std::vector<engine::Handle<ObstacleController>> obstacles;
   std::vector<engine::Handle<GemController>> gems;
   engine::Handle<KeyController> key;
+  // The game camera's view volume, refreshed in place each frame of a run.
+  engine::FrustumPlanes cameraFrustumPlanes{};
   int32_t collectedGemNum = 0;
 
  protected:
@@ -89,6 +103,18 @@ class EnvironmentController : public engine::Component {
   void PlaceRandomGems(engine::GameObject& root, const engine::Bounds& bounds);
   void CollectGems(engine::GameObject& root);
   void PlaceKey(engine::GameObject& root, const engine::Bounds& bounds);
+  // Track upkeep (TrackUpkeep.cpp).
+  void StartUpkeep();
+  void OnRevive();
+  void OnSkipLevel();
+  engine::Routine RefreshFrustum();
+  engine::Routine Cull();
+  // One check each; true when the item was switched off and left its list.
+  bool CullObstacle(size_t index, float cameraZ);
+  bool CullGem(size_t index, float cameraZ);
+  void CullKey(float cameraZ);
+  void SwitchOffObstacle(size_t index);
+  void RemoveKey();
   engine::Routine SleepRigidBodies(std::vector<engine::Handle<engine::Rigidbody>> bodies);
 };
 

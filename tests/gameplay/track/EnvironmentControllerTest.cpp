@@ -22,7 +22,7 @@
 #include "kernel/pool/ReusableObject.h"
 #include "kernel/utils/QMath.h"
 #include "metagame/chestroom/ChestRoomManager.h"
-#include "tests/gameplay/RunFixture.h"
+#include "tests/gameplay/track/TrackFixture.h"
 #include "tools/levelgen/core/CorridorCheck.h"
 #include "tools/levelgen/core/LevelDesigner.h"
 #include "tools/levelgen/core/Patterns.h"
@@ -56,46 +56,6 @@ INSTANTIATE_TEST_SUITE_P(Track, RotationRule,
 
 TEST(RotationRuleGuard, NoRepeatableLevelsNeverRotates) { EXPECT_FALSE(LevelGenerator::ShouldRotate(5, 3, 0)); }
 
-// The run's scene with the real level pool and a level generator fed with hand-made streams.
-class TrackTest : public RunFixture {
- protected:
-  void SetUp() override {
-    engine::RegisterPhysicsComponents();
-    engine::RegisterRenderComponents();
-    ReusableObject::RegisterType<ReusableObject>();
-    gameplay::RegisterObstacleComponents();
-    gameplay::RegisterTriggerComponents();
-    gameplay::RegisterLevelPoolComponents();
-    gameplay::RegisterCollectibleComponents();
-    gameplay::RegisterRunComponents();
-    RunFixture::SetUp();
-    auto pool = engine::Prefab::Load("prefabs/obstacles/LevelPool.json");
-    ASSERT_TRUE(pool && pool->Instantiate());
-    generator_ = &environment_->AddComponent<LevelGenerator>();
-    RunFrames(1);
-    ASSERT_TRUE(gameplay::LevelPool::instance);
-  }
-
-  // One row of first-colour cubes across the track every `spacing` units over `depth` units.
-  void UseRowsLevel(float depth, float spacing) {
-    gameplay::LevelLayout layout;
-    gameplay::ObstacleGroupRecord group;
-    group.typeByte = 2;
-    group.weight = 1;
-    group.y = 0.5f;
-    for (float z = 0; z <= depth + 0.001f; z += spacing)
-      for (float x = -4; x <= 4.001f; x += 2) group.positions.push_back({x, z});
-    layout.groups.push_back(group);
-    UseLayout(layout);
-  }
-  void UseLayout(const gameplay::LevelLayout& layout) {
-    std::string error;
-    generator_->loadedLevelData = gameplay::WriteLevelStream(layout, error);
-    ASSERT_TRUE(generator_->loadedLevelData) << error;
-  }
-
-  LevelGenerator* generator_ = nullptr;
-};
 
 TEST_F(TrackTest, ALevelSpanningThirtyUnitsMakesATrackOf42) {
   UseRowsLevel(30, 10);
