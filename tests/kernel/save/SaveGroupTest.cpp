@@ -3,18 +3,13 @@
 #include "kernel/save/SaveGroup.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <random>
 
-#include "kernel/save/SaveDataReader.h"
-#include "tests/kernel/save/SaveFixture.h"
+#include "tests/kernel/save/KilledWriter.h"
 
 using engine::LogLevel;
+using killed_writer::CompleteValue;
 
 namespace {
 
@@ -118,75 +113,22 @@ TEST_F(SaveGroupTest, AGroupOpenWhenTheQueueGoesAwayIsWrittenWhole) {
 // with SIGKILL at random moments. After each kill and the recovery of the next start, the three
 // files agree, are complete, and hold at least the last group the child saw written.
 constexpr int KILL_COUNT = 50;
-constexpr int FIRST_ACK_TIMEOUT_MS = 5000;
 
-// Several blocks long and different for every value, so a cut or mixed file shows.
-std::string PaddingFor(int32_t value) { return std::string(500 + (value * 53) % 3000, static_cast<char>('a' + value % 26)); }
-
-std::optional<int32_t> CompleteValue(const Bytes& bytes) {
-  SaveDataReader reader(bytes);
-  auto version = reader.ReadInt32();
-  auto value = reader.ReadInt32();
-  auto padding = reader.ReadString();
-  if (version != 0 || !value || padding != PaddingFor(*value) || reader.remaining() != 0) return std::nullopt;
-  return value;
-}
-
-class KilledSaveGroups : public SaveFixture {
- protected:
-  [[noreturn]] void RunChild(int ackFd, int32_t firstValue) {
-    auto& manager = AddSaveManager();
-    manager.StartWriter();
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (int32_t value = firstValue; std::chrono::steady_clock::now() < giveUp; ++value) {
-      {
-        SaveGroup group;
-        for (const std::string& name : FILES) {
-          GameSave save(GameSave::Type::WRITE, 0);
-          save.WriteInt(value);
-          save.WriteString(PaddingFor(value));
-          save.Save(name);
-        }
-      }
-      while (manager.IsWriting() || !manager.saveQueue().IsEmpty()) RunFrames(1);
-      if (::write(ackFd, &value, sizeof value) != sizeof value) break;
-    }
-    ::_exit(1);
-  }
-  static bool AwaitFirstAck(int fd, int32_t& lastAck) {
-    pollfd poller{fd, POLLIN, 0};
-    if (::poll(&poller, 1, FIRST_ACK_TIMEOUT_MS) != 1) return false;
-    return ::read(fd, &lastAck, sizeof lastAck) == sizeof lastAck;
-  }
-  static int32_t LastAck(int fd, int32_t lastAck) {
-    int32_t value = 0;
-    while (::read(fd, &value, sizeof value) == sizeof value) lastAck = value;
-    return lastAck;
-  }
-};
+class KilledSaveGroups : public KilledWriterTest {};
 
 TEST_F(KilledSaveGroups, AfterEveryKillAllFilesOfTheGroupAgree) {
   std::mt19937 random(34);
-  std::uniform_int_distribution<int> killDelayMicroseconds(0, 6000);
   int32_t newest = 0;
   for (int kill = 0; kill < KILL_COUNT; ++kill) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      RunChild(fds[1], newest + 1);
-    }
-    ::close(fds[1]);
-    int32_t lastAck = 0;
-    bool acknowledged = AwaitFirstAck(fds[0], lastAck);
-    ::usleep(static_cast<useconds_t>(killDelayMicroseconds(random)));
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ASSERT_TRUE(acknowledged) << "the child never finished a group";
-    lastAck = LastAck(fds[0], lastAck);
-    ::close(fds[0]);
+    killed_writer::Outcome run =
+        killed_writer::RunAndKill([&](int ackFd) {
+          RunChild(ackFd, newest + 1, [](int32_t value) {
+            SaveGroup group;
+            for (const std::string& name : FILES) killed_writer::SavePadded(name, value);
+          });
+        }, random, 6000);
+    ASSERT_TRUE(run.acknowledged) << "the child never finished a group";
+    int32_t lastAck = run.lastAck;
 
     Internal::GameSaveManager::RecoverInterruptedGroup();
     std::optional<int32_t> first = CompleteValue(FileBytes(FILES.front()));
