@@ -19,8 +19,10 @@ namespace {
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
+    // One folder per process: several test runs may share the machine's temporary folder.
     root_ = std::filesystem::temp_directory_path() /
-            ("qfile-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("qfile-test-" + std::to_string(::getpid()) + "-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "data");
     std::filesystem::create_directories(root_ / "packed");
