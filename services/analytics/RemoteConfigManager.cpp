@@ -1,7 +1,9 @@
 #include "services/analytics/RemoteConfigManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/platform/AnalyticsService.h"
+#include "engine/platform/DesktopRemoteValues.h"
 #include "kernel/app/Singleton.h"
 #include "kernel/events/EventManager.h"
 #include "kernel/events/ServiceEvents.h"
@@ -20,6 +22,18 @@ void RemoteConfigManager::OnCreate() {
   listenerId_ = engine::AnalyticsService::AddRemoteValuesListener([self] {
     if (self) self->OnRemoteValuesUpdated();
   });
+}
+
+void RemoteConfigManager::OnFirstFrame() { StartRoutine(ReceiveDesktopValues()); }
+
+engine::Routine RemoteConfigManager::ReceiveDesktopValues() {
+  auto started = [] { return engine::AnalyticsService::Current() != nullptr; };
+  co_await engine::WaitUntil{started};
+  co_await engine::WaitRealSeconds{DESKTOP_VALUES_DELAY_SECONDS};
+  engine::AnalyticsService* service = engine::AnalyticsService::Current();
+  std::optional<engine::AnalyticsService::RemoteValues> values =
+      engine::DesktopRemoteValues::Read(engine::Paths::DataDir() / engine::DesktopRemoteValues::FILE_NAME);
+  if (service && values && !values->empty()) service->ReceiveRemoteValues(std::move(*values));
 }
 
 void RemoteConfigManager::OnDestroy() { engine::AnalyticsService::RemoveRemoteValuesListener(listenerId_); }

@@ -12,6 +12,10 @@ class RemoteConfigManager : public engine::Component {
   COMPONENT_TYPE(RemoteConfigManager)
 
  public:
+  // The desktop stands in for the service's server: "remote-config.json" in the data folder is
+  // received this long (real time) after the analytics service has started.
+  static constexpr float DESKTOP_VALUES_DELAY_SECONDS = 0.5f;
+
   static engine::Handle<RemoteConfigManager> instance;
 
   // The remote value for `key`, or `defaultValue` when the service has none.
@@ -19,11 +23,13 @@ class RemoteConfigManager : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnFirstFrame() override;
   void OnDestroy() override;
 
  private:
   void OnRemoteValuesUpdated();
   engine::Routine AnnounceAfterLoading();
+  engine::Routine ReceiveDesktopValues();
 
   int listenerId_ = 0;
   engine::RoutineId announcing_;
