@@ -1,6 +1,6 @@
 // One frame of the run (game logic and physics) on the densest designed level, while a scripted
 // finger weaves the ball from side to side; the level starts over after each win or fail, outside
-// the timing. Reports the process's peak memory as well.
+// the timing. Beside it the same without the track's upkeep. Reports the process's peak memory.
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +39,8 @@
 #include "kernel/time/GameTime.h"
 #include "metagame/skins/SkinsManager.h"
 #include "tools/levelgen/core/LevelDesigner.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/game/UiGameComponents.h"
 
 namespace {
 
@@ -121,6 +123,8 @@ class RunScene {
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
+    RegisterUiFrameworkComponents();
+    RegisterUiGameComponents();
     ReusableObject::RegisterType<ReusableObject>();
     gameplay::RegisterObstacleComponents();
     gameplay::RegisterTriggerComponents();
@@ -143,22 +147,30 @@ class RunScene {
   int frame_ = 0;
 };
 
-void RunFrameOnDensestLevel(benchmark::State& state) {
+// With `upkeep` off the track's culling is stopped after each start, to show what it costs and saves.
+void RunFrames(benchmark::State& state, bool upkeep) {
   RunScene scene;
-  scene.StartLevel();
+  auto start = [&] {
+    scene.StartLevel();
+    if (!upkeep) gameplay::EnvironmentController::instance->StopAllRoutines();
+  };
+  start();
   int64_t frames = 0;
   for (auto _ : state) {
     scene.PlayFrame();
     ++frames;
     if (scene.LevelOver()) {
       state.PauseTiming();
-      scene.StartLevel();
+      start();
       state.ResumeTiming();
     }
   }
   state.counters["obstacles"] = static_cast<double>(scene.obstacles());
   state.counters["peakMemoryMB"] = PeakMemoryMegabytes();
 }
+void RunFrameOnDensestLevel(benchmark::State& state) { RunFrames(state, true); }
+void RunFrameOnDensestLevelWithoutUpkeep(benchmark::State& state) { RunFrames(state, false); }
 BENCHMARK(RunFrameOnDensestLevel)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(RunFrameOnDensestLevelWithoutUpkeep)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
