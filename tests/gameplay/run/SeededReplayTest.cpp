@@ -1,0 +1,72 @@
+// A recorded run replayed headless with a seed for the shared random source: the random gems and
+// the key draw come out the same, so the run ends with the same gems and keys each time and plays
+// the same sounds and vibrations (gem buzzes, key chime, praise chain) in the same order. The
+// score is left out: knocked obstacles still vary it by a point or two between replays.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/GameProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> FileBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The sound and vibration lines of the log, in order.
+std::vector<std::string> FeedbackLines(const fs::path& log) {
+  std::ifstream file(log);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);)
+    if (line.find("Sound: ") != std::string::npos || line.find("Vibration: ") != std::string::npos)
+      lines.push_back(line);
+  return lines;
+}
+
+struct Outcome {
+  std::vector<char> gems, keys;
+  std::vector<std::string> feedback;
+};
+
+class SeededReplay : public testing::Test {
+ protected:
+  void SetUp() override { dataDir_ = fs::temp_directory_path() / ("tumbleball-seeded-" + std::to_string(getpid())); }
+  void TearDown() override { fs::remove_all(dataDir_); }
+
+  Outcome Replay(int seed) {
+    fs::remove_all(dataDir_);
+    int status = testing_support::RunGame({testing_support::GameExecutable().string(), "--headless", "--frames", "1800",
+                                           "--seed", std::to_string(seed), "--data-dir", dataDir_.string(),
+                                           "--replay", testing_support::ReplayFile("WinLevel1.txt").string()});
+    EXPECT_EQ(status, 0);
+    fs::path saves = dataDir_ / "Saves";
+    return {FileBytes(saves / "gems.bin"), FileBytes(saves / "chestroom.bin"),
+            FeedbackLines(dataDir_ / "log.txt")};
+  }
+
+  fs::path dataDir_;
+};
+
+TEST_F(SeededReplay, TheSameSeedEndsWithTheSameGemsAndKeys) {
+  Outcome first = Replay(11);
+  Outcome second = Replay(11);
+  ASSERT_FALSE(first.gems.empty());
+  ASSERT_FALSE(first.keys.empty());
+  EXPECT_EQ(first.gems, second.gems);
+  EXPECT_EQ(first.keys, second.keys);
+  EXPECT_EQ(first.feedback, second.feedback);
+  EXPECT_FALSE(first.feedback.empty());
+}
+
+}  // namespace
