@@ -110,7 +110,7 @@ ShapePtr MeshCollider::BuildHull(const glm::vec3& scale) const {
       for (const glm::vec3& p : positions_) hull->addPoint(ToBullet(p), false);
       hull->optimizeConvexHull();
       return hull;
-    });
+    }, SharedShapes::Lifetime::Run);  // a level's obstacles come back at the next level
     return std::make_unique<ScaledHullShape>(std::move(unscaled), scale);
   });
 }

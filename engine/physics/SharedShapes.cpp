@@ -10,6 +10,7 @@ namespace {
 
 struct Table {
   std::map<ShapeKey, std::weak_ptr<btCollisionShape>> shapes;
+  std::vector<ShapePtr> keptForTheRun;
   size_t pruneAt = 64;  // entries of freed shapes are swept once the table has doubled
 };
 
@@ -43,12 +44,13 @@ ShapeKey& ShapeKey::Append(const ShapeKey& other) {
 
 namespace SharedShapes {
 
-ShapePtr Get(ShapeKey key, const std::function<std::unique_ptr<btCollisionShape>()>& build) {
+ShapePtr Get(ShapeKey key, const std::function<std::unique_ptr<btCollisionShape>()>& build, Lifetime lifetime) {
   Table& table = Shapes();
   auto found = table.shapes.find(key);
   if (found != table.shapes.end())
     if (ShapePtr shape = found->second.lock()) return shape;
   ShapePtr shape = build();
+  if (lifetime == Lifetime::Run) table.keptForTheRun.push_back(shape);
   if (found != table.shapes.end()) found->second = shape;
   else table.shapes.emplace(std::move(key), shape);
   if (table.shapes.size() > table.pruneAt) PruneFreed(table);

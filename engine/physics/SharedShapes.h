@@ -2,7 +2,7 @@
 // Bullet shapes shared between colliders of the same form: every box of one size, every sphere of
 // one radius, every convex hull of the same points at the same scale is one shape. A shared shape
 // is never changed once built (a collider whose form changes gets another one), and it goes with
-// the last collider that holds it.
+// the last collider that holds it, unless it is kept for the whole run.
 
 #include <cstdint>
 #include <functional>
@@ -32,8 +32,13 @@ class ShapeKey {
 };
 
 namespace SharedShapes {
+enum class Lifetime {
+  LastUser,  // freed with the last collider that holds it
+  Run,       // costly to build and few of them (hulls): kept until the process ends
+};
 // The live shape of `key`, or a new one from `build`, kept for later colliders of that form.
-ShapePtr Get(ShapeKey key, const std::function<std::unique_ptr<btCollisionShape>()>& build);
+ShapePtr Get(ShapeKey key, const std::function<std::unique_ptr<btCollisionShape>()>& build,
+             Lifetime lifetime = Lifetime::LastUser);
 // How many distinct shapes are alive.
 size_t LiveCount();
 }  // namespace SharedShapes

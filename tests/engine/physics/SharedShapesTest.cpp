@@ -21,16 +21,21 @@ struct ShapeCase {
   std::function<void(GameObject&)> first;
   std::function<void(GameObject&)> second;
   size_t shapesForBoth;  // distinct live shapes once both are built
+  size_t keptForTheRun;  // of those, still alive once both colliders are gone
 };
 void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 void AddBox(GameObject& o, glm::vec3 size) { o.AddComponent<BoxCollider>().SetSize(size); }
 void AddSphere(GameObject& o, float radius) { o.AddComponent<SphereCollider>().SetRadius(radius); }
-void AddHull(GameObject& o, const glm::vec3& scale) {
+// Each case shifts the points its own way: an unscaled hull outlives its colliders, so one case's
+// hull must not be found already built by the next.
+void AddHull(GameObject& o, const glm::vec3& scale, float shift) {
   o.transform().SetLocalScale(scale);
   auto& hull = o.AddComponent<MeshCollider>();
   hull.SetConvex(true);
-  hull.SetMesh(CUBE_POINTS, {});
+  std::vector<glm::vec3> points = CUBE_POINTS;
+  for (glm::vec3& p : points) p += shift;
+  hull.SetMesh(points, {});
 }
 
 class SharedShapesTest : public physics_test::PhysicsFixture, public testing::WithParamInterface<ShapeCase> {
@@ -44,7 +49,7 @@ class SharedShapesTest : public physics_test::PhysicsFixture, public testing::Wi
   }
 };
 
-TEST_P(SharedShapesTest, EqualFormsShareOneShapeThatGoesWithItsLastCollider) {
+TEST_P(SharedShapesTest, EqualFormsShareOneShapeThatGoesWithItsLastColliderButUnscaledHullsStay) {
   const ShapeCase& c = GetParam();
   size_t before = SharedShapes::LiveCount();
   GameObject& first = Build("First", 0, c.first);
@@ -53,26 +58,27 @@ TEST_P(SharedShapesTest, EqualFormsShareOneShapeThatGoesWithItsLastCollider) {
   GameObject::DestroyImmediate(&first);
   EXPECT_GT(SharedShapes::LiveCount(), before);
   GameObject::DestroyImmediate(&second);
-  EXPECT_EQ(SharedShapes::LiveCount(), before);
+  EXPECT_EQ(SharedShapes::LiveCount(), before + c.keptForTheRun);
 }
 
-// A hull is its own shape plus the unscaled hull that every scale of those points is made from.
+// A hull is its own shape plus the unscaled hull that every scale of those points is made from; the
+// unscaled one is kept for the run, since the next level brings the same obstacles back.
 INSTANTIATE_TEST_SUITE_P(
     Forms, SharedShapesTest,
     testing::Values(ShapeCase{"EqualBoxes", [](GameObject& o) { AddBox(o, {1, 2, 3}); },
-                              [](GameObject& o) { AddBox(o, {1, 2, 3}); }, 1},
+                              [](GameObject& o) { AddBox(o, {1, 2, 3}); }, 1, 0},
                     ShapeCase{"BoxesOfTwoSizes", [](GameObject& o) { AddBox(o, {1, 2, 3}); },
-                              [](GameObject& o) { AddBox(o, {1, 2, 4}); }, 2},
+                              [](GameObject& o) { AddBox(o, {1, 2, 4}); }, 2, 0},
                     ShapeCase{"EqualSpheres", [](GameObject& o) { AddSphere(o, 0.5f); },
-                              [](GameObject& o) { AddSphere(o, 0.5f); }, 1},
+                              [](GameObject& o) { AddSphere(o, 0.5f); }, 1, 0},
                     ShapeCase{"SpheresOfTwoRadii", [](GameObject& o) { AddSphere(o, 0.5f); },
-                              [](GameObject& o) { AddSphere(o, 0.6f); }, 2},
+                              [](GameObject& o) { AddSphere(o, 0.6f); }, 2, 0},
                     ShapeCase{"EqualCapsules", [](GameObject& o) { o.AddComponent<CapsuleCollider>(); },
-                              [](GameObject& o) { o.AddComponent<CapsuleCollider>(); }, 1},
-                    ShapeCase{"EqualHulls", [](GameObject& o) { AddHull(o, glm::vec3(1)); },
-                              [](GameObject& o) { AddHull(o, glm::vec3(1)); }, 2},
-                    ShapeCase{"OneHullAtTwoScales", [](GameObject& o) { AddHull(o, glm::vec3(1)); },
-                              [](GameObject& o) { AddHull(o, {2, 1, 1}); }, 3}));
+                              [](GameObject& o) { o.AddComponent<CapsuleCollider>(); }, 1, 0},
+                    ShapeCase{"EqualHulls", [](GameObject& o) { AddHull(o, glm::vec3(1), 0.25f); },
+                              [](GameObject& o) { AddHull(o, glm::vec3(1), 0.25f); }, 2, 1},
+                    ShapeCase{"OneHullAtTwoScales", [](GameObject& o) { AddHull(o, glm::vec3(1), 0.5f); },
+                              [](GameObject& o) { AddHull(o, {2, 1, 1}, 0.5f); }, 3, 1}));
 
 using ShapeSharing = physics_test::PhysicsFixture;
 
@@ -91,10 +97,10 @@ TEST_F(ShapeSharing, ResizingOneOfTwoEqualBoxesLeavesTheOtherAsItWas) {
 
 TEST_F(ShapeSharing, AHullSharedAcrossScalesTakesEachObjectsScale) {
   auto& narrow = GameObject::Create("Narrow");
-  AddHull(narrow, glm::vec3(1));
+  AddHull(narrow, glm::vec3(1), 0);
   auto& wide = GameObject::Create("Wide");
   wide.transform().SetPosition({0, 0, 10});
-  AddHull(wide, {3, 1, 1});
+  AddHull(wide, {3, 1, 1}, 0);
   world().SyncTransforms();
   EXPECT_FALSE(world().Raycast({2, 5, 0}, {0, -1, 0}, 10));
   auto hit = world().Raycast({2, 5, 10}, {0, -1, 0}, 10);
