@@ -31,6 +31,11 @@ build/fuzz/wav_file_fuzz -max_total_time=10 -max_len=65536 -print_final_stats=1 
   build/fuzz/wav-corpus build/test/packed-assets/sounds/default build/test/packed-assets/sounds/game \
   build/test/packed-assets/sounds/chest-room
 
+echo "== fuzz the cloud bundle reader, seeded with test bundles"
+mkdir -p build/fuzz/bundle-corpus
+build/fuzz/bundle_fuzz -max_total_time=15 -max_len=65536 -print_final_stats=1 \
+  build/fuzz/bundle-corpus fuzz/bundle/seeds
+
 echo "== fuzz the save files through their managers (clang, libFuzzer), seeded with a first start and a played session"
 cmake -S . -B build/fuzz-save -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_COMPILER=clang -DFUZZ=ON -DBUILD_TESTS=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
