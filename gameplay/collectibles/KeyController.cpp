@@ -9,6 +9,7 @@
 #include "kernel/events/MetagameEvents.h"
 #include "kernel/time/GameTime.h"
 #include "kernel/vibration/VibrationManager.h"
+#include "ui/game/inventory/InventoryEffectsManager.h"
 
 namespace gameplay {
 
@@ -88,7 +89,8 @@ void KeyController::OnTriggerExit(engine::Collider& other) { motion.OnTriggerExi
 
 engine::Routine KeyController::Collect() {
   EventManager::instance->Call<Events::ChestRoom::AddKey>();
-  // The key particle flies to the key counter once the inventory effects exist.
+  if (InventoryEffectsManager* effects = InventoryEffectsManager::instance.Get())
+    effects->AddKey(transform().position());
   VibrationManager::Medium();
   if (model) model->SetActive(false);
   if (collider) collider->SetEnabled(false);
