@@ -58,11 +58,11 @@ TEST_F(UpkeepTest, APassSpreadsOverFramesTwentyFiveChecksAtATime) {
   for (int i = 0; i < 60; ++i) items.emplace_back(&Obstacle({0, 0.5f, -100 - static_cast<float>(i)}));
   engine::GameObject& kept = Obstacle({0, 0.5f, -100}, ObstacleType::PRIMITIVE_MEDIUM_SPHERE_ENABLE_ON_OUT_OF_VIEW);
   for (int i = 0; i < 5; ++i) items.emplace_back(&Gem({0, 0, -100}));
-  engine::GameObject& key = Key({0, 0, -100});
+  items.emplace_back(&Key({0, 0, -100}));  // destroyed once switched off
   auto switchedOff = [&] {
     int off = 0;
-    for (auto& item : items) off += item->activeSelf() ? 0 : 1;
-    return off + (key.activeSelf() ? 0 : 1);
+    for (auto& item : items) off += item && item->activeSelf() ? 0 : 1;
+    return off;
   };
   StartUpkeep();
   std::vector<int> perFrame{switchedOff()};
