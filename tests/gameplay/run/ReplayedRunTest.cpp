@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Run, ReplayedRun,
                          testing::Values(ReplayCase{"WinOfLevel1", "WinLevel1.txt", 1800, 2, 0,
                                                     {"[message] Sound: sounds/default/win.wav",
                                                      "[message] Sound: sounds/default/confetti-burst.wav", WIN_WAVEFORM}},
+                                         // Next on the win menu restarts the game scene into level 2.
+                                         ReplayCase{"WinThenNextIntoLevel2", "WinThenNext.txt", 1300, 2, 0,
+                                                    {"[message] Sound: sounds/default/win.wav",
+                                                     "[message] Game scene start 2"}},
                                          // The run's fail listener vibrates; the sound follows all listeners.
                                          ReplayCase{"FailInLevel3", "FailLevel3.txt", 1600, 3, 15,
                                                     {"[message] Vibration: 30 ms at 127",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/data/Prefab.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/tween/TweenManager.h"
@@ -23,6 +24,7 @@
 #include "gameplay/run/GameManager.h"
 #include "kernel/events/CoreEvents.h"
 #include "kernel/events/ProgressionEvents.h"
+#include "kernel/preferences/Preferences.h"
 #include "kernel/time/GameTime.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "ui/framework/FrameworkComponents.h"
@@ -73,6 +75,7 @@ class MenuFixture : public ProgressionFixture {
     InstallServices();
     StartProcess();
     kept_->AddComponent<GameTime>();
+    kept_->AddComponent<Preferences>();
     run_ = &engine::GameObject::Create("GameManager").AddComponent<gameplay::GameManager>();
     BuildInterface();
     RunFrames(1);
@@ -112,8 +115,14 @@ class MenuFixture : public ProgressionFixture {
   void BuildInterface() {
     root_ = &engine::GameObject::Create("UiManager");
     commonUi_ = &root_->AddComponent<CommonUi>();
+    auto& uiCamera = engine::GameObject::Create("UICamera");
+    uiCamera.transform().SetLocalPosition({0, 0, -100});
+    uiCamera_ = &uiCamera.AddComponent<engine::Camera>();
+    uiCamera_->projection = engine::CameraProjection::Orthographic;
     canvasObject_ = &engine::GameObject::Create("Canvas", root_);
-    canvasObject_->AddComponent<engine::Canvas>();
+    auto& canvas = canvasObject_->AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = uiCamera_;
     canvasObject_->AddComponent<engine::CanvasScaler>();
     engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     for (const char* name : MENUS) {
@@ -128,11 +137,15 @@ class MenuFixture : public ProgressionFixture {
     manager_ = &root_->AddComponent<UiManager>();
   }
 
-  // Runs `seconds` of real time in frames of `frame` seconds.
+  // Runs `seconds` of real time in frames of `frame` seconds. The interface is laid out before
+  // each frame, as drawing it would, so widgets stand at their world positions.
   void Advance(double seconds, double frame = 1.0 / 60) {
     engine().clock().SetVirtualFrameTime(frame);
-    int frames = static_cast<int>(seconds / frame + 0.5);
-    RunFrames(std::max(frames, 1));
+    int frames = std::max(static_cast<int>(seconds / frame + 0.5), 1);
+    for (int i = 0; i < frames; ++i) {
+      engine::UiSystem::Get().UpdateLayout();
+      RunFrames(1);
+    }
   }
   void SetTimeScale(float scale) { engine().clock().SetTimeScale(scale); }
 
@@ -178,5 +191,6 @@ class MenuFixture : public ProgressionFixture {
   engine::GameObject* root_ = nullptr;
   engine::GameObject* canvasObject_ = nullptr;
   CommonUi* commonUi_ = nullptr;
+  engine::Camera* uiCamera_ = nullptr;
   UiManager* manager_ = nullptr;
 };

@@ -72,7 +72,10 @@ void WinMenu::OnShow(const UiData& data) {
     if (auto* button = next->GetComponent<engine::Button>()) button->interactable = true;
   }
   MenuWidgets::SetActive(menu, "ChestRoomOffer", false);
-  shouldShowChestRoom = MenuServices::Get().isChestAvailable();
+  // Offered only once the chest room has its screen: taking the offer would otherwise leave the
+  // player on an empty screen.
+  engine::GameObject* canvas = gameObject().parent();
+  shouldShowChestRoom = MenuServices::Get().isChestAvailable() && canvas && canvas->Find("ChestRoomMenu");
   MenuWidgets::SetActive(menu, "InstagramOffer", false);
   if (gameObject().Find("Leaderboards")) MenuWidgets::SetActive(menu, "Leaderboards", false);
   bool finishedBefore =
