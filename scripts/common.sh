@@ -4,7 +4,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libbullet-dev libglm-dev libstb-dev fonts-dejavu-core libopenal-dev liblzma-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libimgui-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev openssl xdg-utils libimgui-dev
   libavformat-dev libavcodec-dev libswscale-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

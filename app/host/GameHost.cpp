@@ -13,6 +13,8 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopGameServices.h"
+#include "engine/platform/IntentBridge.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/render/Renderer.h"
@@ -43,6 +45,8 @@ GameHost::~GameHost() {
   engine_.reset();  // scenes go before the window and its GL context
   window_.reset();
   engine::GameServicesClient::SetCurrent(nullptr);
+  engine::UrlOpener::SetCurrent(nullptr);
+  engine::IntentBridge::SetCurrent(nullptr);
 }
 
 bool GameHost::SetUpFiles() {
@@ -59,6 +63,10 @@ bool GameHost::SetUpFiles() {
     gameServices_ = std::make_unique<engine::DesktopGameServices>(*options_.cloudDir);
     engine::GameServicesClient::SetCurrent(gameServices_.get());
   }
+  urlOpener_ = std::make_unique<engine::DesktopUrlOpener>(options_.headless);
+  engine::UrlOpener::SetCurrent(urlOpener_.get());
+  intentBridge_ = std::make_unique<engine::DesktopIntentBridge>();
+  engine::IntentBridge::SetCurrent(intentBridge_.get());
   return true;
 }
 

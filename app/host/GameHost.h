@@ -11,6 +11,8 @@
 namespace engine {
 class Engine;
 class GameServicesClient;
+class IntentBridge;
+class UrlOpener;
 class Window;
 }  // namespace engine
 class ConsoleOverlay;
@@ -33,6 +35,8 @@ class GameHost {
 
   engine::CommandLine options_;
   std::unique_ptr<engine::GameServicesClient> gameServices_;  // only with --cloud-dir; outlives the engine
+  std::unique_ptr<engine::UrlOpener> urlOpener_;
+  std::unique_ptr<engine::IntentBridge> intentBridge_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   ConsoleOverlay* consoleOverlay_ = nullptr;  // owned by the engine; only with a window
