@@ -1,5 +1,6 @@
 #include "app/host/ComponentTypes.h"
 
+#include "devtools/DevToolsComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -66,4 +67,5 @@ void RegisterComponentTypes() {
   gameplay::RegisterSceneryComponents();
   gameplay::RegisterPaletteComponents();
   RegisterCloudSaveComponents();
+  RegisterDevToolsComponents();
 }
