@@ -137,6 +137,13 @@ float Video(glm::vec2 p) {
   return Union({body, lens});
 }
 
+float Home(glm::vec2 p) {
+  float roof = Polygon(p, {{S * 0.5f, S * 0.88f}, {S * 0.92f, S * 0.5f}, {S * 0.08f, S * 0.5f}});
+  float walls = RoundedBox(p, {S * 0.5f, S * 0.34f}, {S * 0.28f, S * 0.22f}, S * 0.03f);
+  float door = RoundedBox(p, {S * 0.5f, S * 0.24f}, {S * 0.08f, S * 0.13f}, S * 0.02f);
+  return Subtract(Union({roof, walls}), door);
+}
+
 using Maker = std::function<std::shared_ptr<const Sprite>()>;
 
 const std::map<std::string_view, Maker>& Makers() {
@@ -172,6 +179,7 @@ const std::map<std::string_view, Maker>& Makers() {
          return Icon("play", [](glm::vec2 p) { return Polygon(p, {{S * 0.26f, S * 0.14f}, {S * 0.86f, S * 0.5f}, {S * 0.26f, S * 0.86f}}); });
        }},
       {"video", [] { return Icon("video", Video); }},
+      {"home", [] { return Icon("home", Home); }},
   };
   return makers;
 }

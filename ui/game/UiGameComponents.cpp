@@ -1,6 +1,10 @@
 #include "ui/game/UiGameComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "ui/game/challenges/ChallengeBoxes.h"
+#include "ui/game/challenges/ChallengeStartMenu.h"
+#include "ui/game/challenges/ChallengesMenu.h"
+#include "ui/game/challenges/ChallengesNotificationController.h"
 #include "ui/game/common/CommonUi.h"
 #include "ui/game/inventory/GemGroup.h"
 #include "ui/game/inventory/InventoryEffectsManager.h"
@@ -34,4 +38,10 @@ void RegisterUiGameComponents() {
   ComponentRegistry::Register<SettingsMenu>();
   ComponentRegistry::Register<MessageBox>();
   ComponentRegistry::Register<RateOffer>();
+  ComponentRegistry::Register<ChallengesMenu>();
+  ComponentRegistry::Register<ChallengesMenuChallengeBox>();
+  ComponentRegistry::Register<ChallengesMenuVideoLockBox>();
+  ComponentRegistry::Register<ChallengesMenuListElement>();
+  ComponentRegistry::Register<ChallengeStartMenu>();
+  ComponentRegistry::Register<ChallengesNotificationController>();
 }

@@ -73,6 +73,7 @@ class MenuFixture : public ProgressionFixture {
     RegisterUiFrameworkComponents();
     RegisterUiGameComponents();
     InstallServices();
+    BeforeStart();
     StartProcess();
     kept_->AddComponent<GameTime>();
     kept_->AddComponent<Preferences>();
@@ -87,6 +88,9 @@ class MenuFixture : public ProgressionFixture {
     engine::Screen::ResetToDefaults();
     engine::Log::SetStderrEnabled(true);
   }
+
+  // Runs once the scratch data folder exists and before the managers read it.
+  virtual void BeforeStart() {}
 
   void InstallServices() {
     MenuServices& s = MenuServices::Get();

@@ -6,6 +6,8 @@
 #include "kernel/vibration/VibrationManager.h"
 #include "metagame/chestroom/ChestRoomManager.h"
 #include "services/ads/AdManager.h"
+#include "ui/game/challenges/ChallengesMenu.h"
+#include "ui/game/challenges/ChallengesNotificationController.h"
 #include "kernel/scenes/SceneTransitionManager.h"
 
 namespace {
@@ -49,10 +51,18 @@ MenuServices Defaults() {
   services.chestRoomKeyCount = [] { return ChestRoomManager::instance ? ChestRoomManager::instance->GetKeyCount() : 0; };
   services.isChestAvailable = [] { return ChestRoomManager::instance && ChestRoomManager::instance->IsChestAvailable(); };
   services.roadMapShouldBeVisible = [] { return false; };
-  services.badgeCount = [](MenuServices::Badge) { return 0; };
+  services.badgeCount = [](MenuServices::Badge badge) {
+    if (badge == MenuServices::Badge::CHALLENGES) return ChallengesNotificationController::ShouldShow() ? 1 : 0;
+    return 0;
+  };
   services.crossPromotionVisible = [](bool) {};
   services.refreshSignInButton = [] {};
-  services.openChallengeCard = [](int32_t) {};
+  services.openChallengeCard = [](int32_t index) {
+    if (ChallengesMenu* menu = ChallengesMenu::Find())
+      menu->ShowChallenge(index);
+    else
+      engine::Log::Error("No challenges screen: the box of challenge #" + std::to_string(index + 1) + " cannot open");
+  };
   services.shouldShowInstagramOffer = [] { return false; };
   services.instagramOfferShown = [] {};
   services.instagramOfferAccepted = [] {};
