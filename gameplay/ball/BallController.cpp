@@ -1,7 +1,6 @@
 #include "gameplay/ball/BallController.h"
 
 #include <algorithm>
-#include <random>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -21,6 +20,7 @@
 #include "kernel/events/GameEvents.h"
 #include "kernel/events/ProgressionEvents.h"
 #include "kernel/input/Input.h"
+#include "kernel/random/QRandom.h"
 #include "kernel/time/GameTime.h"
 #include "progression/levels/LevelManager.h"
 #include "ui/framework/panels/Ui.h"
@@ -36,11 +36,9 @@ constexpr float FEVER_PITCH_RISE = 3;
 
 State RunState() { return GameManager::instance ? GameManager::instance->state : State::PRE_INIT; }
 
-// Cosmetic only, so it does not draw from the game's shared generator.
-float RandomAngle() {
-  static std::mt19937 generator{std::random_device{}()};
-  return std::uniform_real_distribution<float>(0, 360)(generator);
-}
+// Not cosmetic: the orientation goes into the rigid bodies and changes how the run plays out, so it
+// comes from the shared source and a seeded replay repeats it.
+float RandomAngle() { return Utils::QRandom::Value() * 360.0f; }
 glm::vec3 RandomAngles() { return {RandomAngle(), RandomAngle(), RandomAngle()}; }
 }  // namespace
 

@@ -1,7 +1,8 @@
-// A recorded run replayed headless with a seed for the shared random source: the random gems and
-// the key draw come out the same, so the run ends with the same gems and keys each time and plays
-// the same sounds and vibrations (gem buzzes, key chime, praise chain) in the same order. The
-// score is left out: knocked obstacles still vary it by a point or two between replays.
+// A recorded run replayed headless with a seed for the shared random source: the random gems, the
+// key draw and the ball's starting orientation come out the same, so the run ends with the same
+// score, gems and keys each time and plays the same sounds and vibrations (gem buzzes, key chime,
+// praise chain) in the same order. An orientation drawn elsewhere changed the knocks, and so the
+// score, by a point or two.
 
 #include <unistd.h>
 
@@ -35,7 +36,7 @@ std::vector<std::string> FeedbackLines(const fs::path& log) {
 }
 
 struct Outcome {
-  std::vector<char> gems, keys;
+  std::vector<char> score, gems, keys;
   std::vector<std::string> feedback;
 };
 
@@ -51,18 +52,20 @@ class SeededReplay : public testing::Test {
                                            "--replay", testing_support::ReplayFile("WinLevel1.txt").string()});
     EXPECT_EQ(status, 0);
     fs::path saves = dataDir_ / "Saves";
-    return {FileBytes(saves / "gems.bin"), FileBytes(saves / "chestroom.bin"),
+    return {FileBytes(saves / "score.bin"), FileBytes(saves / "gems.bin"), FileBytes(saves / "chestroom.bin"),
             FeedbackLines(dataDir_ / "log.txt")};
   }
 
   fs::path dataDir_;
 };
 
-TEST_F(SeededReplay, TheSameSeedEndsWithTheSameGemsAndKeys) {
+TEST_F(SeededReplay, TheSameSeedEndsWithTheSameScoreGemsAndKeys) {
   Outcome first = Replay(11);
   Outcome second = Replay(11);
+  ASSERT_FALSE(first.score.empty());
   ASSERT_FALSE(first.gems.empty());
   ASSERT_FALSE(first.keys.empty());
+  EXPECT_EQ(first.score, second.score);
   EXPECT_EQ(first.gems, second.gems);
   EXPECT_EQ(first.keys, second.keys);
   EXPECT_EQ(first.feedback, second.feedback);
