@@ -15,6 +15,8 @@
 #include "engine/platform/DesktopGameServices.h"
 #include "engine/platform/IntentBridge.h"
 #include "engine/platform/UrlOpener.h"
+#include "services/sharing/OS.h"
+#include "ui/game/common/MenuServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/render/Renderer.h"
@@ -84,6 +86,8 @@ int GameHost::Run() {
   engine::AudioSystem::Install(*engine_, engine::AudioSystem::OpenBackend(options_.headless));
   engine::Vibrator::Install(*engine_, options_.headless ? nullptr : engine::OpenSdlHapticDevice());
   RegisterComponentTypes();
+  MenuServices::Get().openRatePage = [] { Utils::OS::OpenRatePage(false); };
+  MenuServices::Get().openUrl = [](const std::string& url) { engine::UrlOpener::OpenWithCurrent(url); };
   engine_->scenes().SetBuilder(engine::SceneLoader::BuildFromAssets);
 
   engine::Screen::SetSimulatedCutOuts(options_.safeArea);
