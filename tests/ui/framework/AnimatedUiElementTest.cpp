@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/framework/PanelFixture.h"
 #include "ui/framework/animation/AnimatedUiElement.h"
@@ -257,6 +258,25 @@ TEST_F(Rotation, ADisabledRotatingWidgetReturnsToItsStartingAngle) {
   spinner.SetEnabled(true);
   RunFrames(50);
   EXPECT_NEAR(object.transform().localEulerAngles().z, 210, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A re-enabled clickable widget comes back at its first scale only when its object carries the
+// toolkit's event trigger; the press handler it added itself does not count.
+TEST_F(AnimatedWidget, ReEnablingRestoresTheScaleOnlyWithAnEventTrigger) {
+  for (bool trigger : {false, true}) {
+    if (trigger) widgetObject().AddComponent<engine::EventTrigger>();
+    AnimatedUiElement& widget = AddWidget(Importance::NORMAL, true);
+    widgetObject().transform().SetLocalScale(glm::vec3(0.5f));
+    widget.SetEnabled(false);
+    widget.SetEnabled(true);
+    EXPECT_FLOAT_EQ(Scale().x, trigger ? 1.0f : 0.5f) << (trigger ? "with" : "without") << " an event trigger";
+    engine::GameObject::DestroyImmediate(&widget);
+    widgetObject().transform().SetLocalScale(glm::vec3(1));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/data/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "ui/framework/animation/ClickSound.h"
 #include "ui/framework/panels/Ui.h"
 
@@ -159,7 +160,8 @@ void AnimatedUiElement::OnEnable() {
   if (!gameObject().GetComponent<ClickHandler>()) {
     gameObject().AddComponent<ClickHandler>();
     initialScale = transform().localScale();
-  } else {
+  } else if (gameObject().GetComponent<engine::EventTrigger>()) {
+    // Only a widget that also carries the toolkit's event trigger comes back at its first scale.
     transform().SetLocalScale(initialScale);
   }
 }
