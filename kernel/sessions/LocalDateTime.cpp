@@ -1,6 +1,7 @@
 #include "kernel/sessions/LocalDateTime.h"
 
 #include <chrono>
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -9,17 +10,34 @@ std::function<int64_t()>& Source() {
   return source;
 }
 
-int64_t SystemNow() {
-  auto now = std::chrono::system_clock::now();
-  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+LocalDateTime::ZoneOffset& Zone() {
+  static LocalDateTime::ZoneOffset zone;
+  return zone;
+}
+
+int64_t UnixEpoch() {
+  static const int64_t epoch = LocalDateTime::FromDate(1970, 1, 1);
+  return epoch;
+}
+
+int64_t FloorSeconds(int64_t ticks) {
+  int64_t q = ticks / LocalDateTime::TICKS_PER_SECOND;
+  return ticks % LocalDateTime::TICKS_PER_SECOND < 0 ? q - 1 : q;
+}
+
+// The device's rules through the C library; an instant it cannot convert counts as UTC.
+int64_t DeviceOffset(int64_t utcTicks) {
+  std::time_t seconds = static_cast<std::time_t>(FloorSeconds(utcTicks - UnixEpoch()));
   std::tm local{};
-  localtime_r(&seconds, &local);
-  auto sinceSecond = now - std::chrono::system_clock::from_time_t(seconds);
-  int64_t subSecondTicks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceSecond).count() / 100;
-  if (subSecondTicks < 0) subSecondTicks = 0;
-  return LocalDateTime::FromDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                                 local.tm_sec) +
-         subSecondTicks;
+  if (localtime_r(&seconds, &local) == nullptr) return 0;
+  return static_cast<int64_t>(local.tm_gmtoff) * LocalDateTime::TICKS_PER_SECOND;
+}
+
+int64_t OffsetAt(int64_t utcTicks) { return Zone() ? Zone()(utcTicks) : DeviceOffset(utcTicks); }
+
+int64_t SystemUtcNow() {
+  auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  return UnixEpoch() + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
 }
 }  // namespace
 
@@ -32,6 +50,25 @@ int64_t LocalDateTime::FromDate(int year, int month, int day, int hour, int minu
   return days * TICKS_PER_DAY + ((hour * 60 + minute) * 60 + second) * TICKS_PER_SECOND;
 }
 
-int64_t LocalDateTime::Now() { return Source() ? Source()() : SystemNow(); }
+int64_t LocalDateTime::Now() { return Source() ? Source()() : ToLocal(SystemUtcNow()); }
 
 void LocalDateTime::SetSource(std::function<int64_t()> source) { Source() = std::move(source); }
+
+void LocalDateTime::SetZone(ZoneOffset offset) { Zone() = std::move(offset); }
+
+int64_t LocalDateTime::ToLocal(int64_t utcTicks) { return utcTicks + OffsetAt(utcTicks); }
+
+int64_t LocalDateTime::ToUtc(int64_t localTicks) {
+  // The offsets a day either side bound every change near this time.
+  int64_t before = OffsetAt(localTicks - TICKS_PER_DAY);
+  int64_t after = OffsetAt(localTicks + TICKS_PER_DAY);
+  int64_t first = localTicks - before;
+  int64_t second = localTicks - after;
+  bool firstFits = ToLocal(first) == localTicks;
+  bool secondFits = ToLocal(second) == localTicks;
+  if (firstFits && secondFits) return std::min(first, second);
+  if (secondFits) return second;
+  return first;  // fits, or the local time was skipped
+}
+
+int64_t LocalDateTime::UtcNow() { return Source() ? ToUtc(Source()()) : SystemUtcNow(); }
