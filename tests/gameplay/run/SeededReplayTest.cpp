@@ -2,7 +2,8 @@
 // key draw and the ball's starting orientation come out the same, so the run ends with the same
 // score, gems and keys each time and plays the same sounds and vibrations (gem buzzes, key chime,
 // praise chain) in the same order. An orientation drawn elsewhere changed the knocks, and so the
-// score, by a point or two.
+// score, by a point or two. Two runs: the first level won by rolling straight, and the densest
+// level steered by a weaving finger into many knocks until it fails.
 
 #include <unistd.h>
 
@@ -40,17 +41,32 @@ struct Outcome {
   std::vector<std::string> feedback;
 };
 
-class SeededReplay : public testing::Test {
+struct RecordedRun {
+  const char* replay;
+  int frames;
+  int level;  // where the replayed input has to take the run
+};
+
+bool LogHas(const fs::path& log, const std::string& text) {
+  std::ifstream file(log);
+  for (std::string line; std::getline(file, line);)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+class SeededReplay : public testing::TestWithParam<RecordedRun> {
  protected:
   void SetUp() override { dataDir_ = fs::temp_directory_path() / ("tumbleball-seeded-" + std::to_string(getpid())); }
   void TearDown() override { fs::remove_all(dataDir_); }
 
   Outcome Replay(int seed) {
     fs::remove_all(dataDir_);
-    int status = testing_support::RunGame({testing_support::GameExecutable().string(), "--headless", "--frames", "1800",
-                                           "--seed", std::to_string(seed), "--data-dir", dataDir_.string(),
-                                           "--replay", testing_support::ReplayFile("WinLevel1.txt").string()});
+    const RecordedRun& run = GetParam();
+    int status = testing_support::RunGame({testing_support::GameExecutable().string(), "--headless", "--frames",
+                                           std::to_string(run.frames), "--seed", std::to_string(seed), "--data-dir",
+                                           dataDir_.string(), "--replay", testing_support::ReplayFile(run.replay).string()});
     EXPECT_EQ(status, 0);
+    EXPECT_TRUE(LogHas(dataDir_ / "log.txt", "Game scene start " + std::to_string(run.level)));
     fs::path saves = dataDir_ / "Saves";
     return {FileBytes(saves / "score.bin"), FileBytes(saves / "gems.bin"), FileBytes(saves / "chestroom.bin"),
             FeedbackLines(dataDir_ / "log.txt")};
@@ -59,7 +75,7 @@ class SeededReplay : public testing::Test {
   fs::path dataDir_;
 };
 
-TEST_F(SeededReplay, TheSameSeedEndsWithTheSameScoreGemsAndKeys) {
+TEST_P(SeededReplay, TheSameSeedEndsWithTheSameScoreGemsAndKeys) {
   Outcome first = Replay(11);
   Outcome second = Replay(11);
   ASSERT_FALSE(first.score.empty());
@@ -71,5 +87,12 @@ TEST_F(SeededReplay, TheSameSeedEndsWithTheSameScoreGemsAndKeys) {
   EXPECT_EQ(first.feedback, second.feedback);
   EXPECT_FALSE(first.feedback.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, SeededReplay,
+                         testing::Values(RecordedRun{"WinLevel1.txt", 1800, 1}, RecordedRun{"WeaveLevel80.txt", 3400, 80}),
+                         [](const testing::TestParamInfo<RecordedRun>& info) {
+                           std::string name = info.param.replay;
+                           return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace
