@@ -22,6 +22,7 @@
 #include "kernel/sessions/SessionComponents.h"
 #include "kernel/startup/KernelComponents.h"
 #include "kernel/vibration/VibrationComponents.h"
+#include "leaderboard/manager/LeaderboardsComponents.h"
 #include "metagame/chestroom/ChestRoomComponents.h"
 #include "metagame/skins/SkinsComponents.h"
 #include "progression/challenges/ChallengeComponents.h"
@@ -51,6 +52,7 @@ void RegisterComponentTypes() {
   RegisterPaletteComponents();
   RegisterSkinsComponents();
   RegisterChestRoomComponents();
+  RegisterLeaderboardsComponents();
   RegisterLevelComponents();
   RegisterGemComponents();
   RegisterScoreComponents();
