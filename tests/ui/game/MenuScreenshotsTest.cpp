@@ -1,6 +1,5 @@
 // Plays the game headless into each menu and keeps a picture of it under the build folder
 // ("menu-screenshots/"), for a person to look at.
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,12 +20,7 @@ struct Shot {
 };
 void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
 
-class MenuScreenshots : public testing::TestWithParam<Shot> {
- protected:
-  // Under the leak checker the game would fail at exit on what the GL driver keeps after it is
-  // unloaded (the checker can no longer name it to suppress it); the pictures are what counts here.
-  void SetUp() override { setenv("ASAN_OPTIONS", "detect_leaks=0", 1); }
-};
+class MenuScreenshots : public testing::TestWithParam<Shot> {};
 
 TEST_P(MenuScreenshots, AreWrittenForEveryMenu) {
   const Shot& shot = GetParam();
