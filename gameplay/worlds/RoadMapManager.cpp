@@ -27,12 +27,6 @@ constexpr engine::Key QUOTE = static_cast<engine::Key>(SDLK_QUOTE);
 
 bool AskBool(const char* query) { return MessageManager::instance && MessageManager::instance->AskBool(query); }
 
-// A restart pressed on the loading screen would stop the start-up transition for good.
-bool IsGameSceneLoaded() {
-  SceneTransitionManager* transitions = SceneTransitionManager::instance.Get();
-  return transitions && transitions->sceneLoadProgress == 1;
-}
-
 void RestartGameScene() {
   if (SceneTransitionManager* transitions = SceneTransitionManager::instance.Get()) transitions->RestartGameScene();
 }
@@ -175,7 +169,7 @@ void RoadMapManager::SetWorldColors() {
 }
 
 void RoadMapManager::SetEnvironmentCommand(int32_t index) {
-  if (!IsGameSceneLoaded()) return;
+  if (!SceneTransitionManager::CanRestartGameScene()) return;
   int32_t count = static_cast<int32_t>(worlds.size());
   if (index < -1 || index >= count) {
     engine::Log::Error("No world " + std::to_string(index) + ": give -1 (the level's own world) or 0 to " +
@@ -191,7 +185,7 @@ void RoadMapManager::_PreviousEnvironmentShortcut() { StepOverride(-1); }
 void RoadMapManager::_NextEnvironmentShortcut() { StepOverride(1); }
 
 void RoadMapManager::StepOverride(int32_t step) {
-  if (!IsGameSceneLoaded()) return;
+  if (!SceneTransitionManager::CanRestartGameScene()) return;
   int32_t count = static_cast<int32_t>(worlds.size());
   if (count == 0) {
     engine::Log::Error("No worlds to step through", ToString());

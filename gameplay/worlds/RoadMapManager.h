@@ -9,7 +9,8 @@
 // are built, and the game palette paints the interface after it.
 //
 // The world of development runs inside an editor is never chosen: this program has no editor.
-// A typed world index is checked (−1 or an index of the list) before anything restarts.
+// A typed world index is checked (−1 or an index of the list) before anything restarts, and no
+// world command restarts before the start-up transition has completed.
 
 #include <cstdint>
 #include <optional>

@@ -30,7 +30,7 @@ class LooksFixture : public ProgressionFixture {
     widgetImage_ = &widget.AddComponent<engine::Image>();
     widget.AddComponent<ColoredUiElement>();
     RunFrames(1);
-    transitions_->sceneLoadProgress = 1;
+    transitions_->startupTransitionCompleted = true;
     events_->AddListener<Events::Core::End>(EventOwner::Plain(this, "looks"), [this] { ++restarts_; });
   }
 

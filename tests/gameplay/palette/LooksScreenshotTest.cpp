@@ -6,10 +6,6 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -22,23 +18,11 @@
 #include "engine/core/Paths.h"
 #include "engine/data/ConfigAsset.h"
 #include "gameplay/palette/GamePaletteManager.h"
-
-extern char** environ;
+#include "tests/support/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int RunGame(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 struct Picture {
   int width = 0;
@@ -70,7 +54,6 @@ class LooksScreenshot : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dataDir_); }
 
-  static fs::path Game() { return fs::path(ASSET_DIR).parent_path() / "app" / "tumbleball"; }
   static fs::path PicturesDir() { return fs::path(ASSET_DIR).parent_path() / "screenshots"; }
 
   // "progress.bin": an int32 version, the common level number, its best progress, the bonus level.
@@ -84,10 +67,10 @@ class LooksScreenshot : public testing::Test {
   Picture Shoot(const std::string& name, std::vector<std::string> extra) {
     fs::path picture = PicturesDir() / (name + ".png");
     fs::remove(picture);
-    std::vector<std::string> args{Game().string(), "--headless", "--data-dir", dataDir_.string(), "--screenshot",
+    std::vector<std::string> args{testing_support::GameExecutable().string(), "--headless", "--data-dir", dataDir_.string(), "--screenshot",
                                   picture.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    EXPECT_EQ(RunGame(args), 0);
+    EXPECT_EQ(testing_support::RunGame(args), 0);
     return Load(picture);
   }
   // The common palette whose background the top of the picture shows, or -1.
@@ -131,7 +114,7 @@ TEST_F(LooksScreenshot, LevelsOfThreeWorldsShowAPalettesSkyAndTheFirstWorldItsTr
 }
 
 TEST_F(LooksScreenshot, TheEndOfAWonLevelIsDrawn) {
-  fs::path replay = fs::path(TEST_DATA_DIR) / "replays" / "WinLevel1.txt";
+  fs::path replay = testing_support::ReplayFile("WinLevel1.txt");
   Picture picture = Shoot("WinLevel1", {"--frames", "1800", "--replay", replay.string()});
   EXPECT_GT(picture.width, 0);
 }

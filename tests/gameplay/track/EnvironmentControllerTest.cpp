@@ -6,6 +6,7 @@
 #include "engine/data/Prefab.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "gameplay/level/LevelStream.h"
 #include "gameplay/collectibles/GemController.h"
 #include "gameplay/collectibles/KeyController.h"
@@ -15,10 +16,13 @@
 #include "gameplay/collectibles/CollectibleComponents.h"
 #include "gameplay/pool/LevelPoolComponents.h"
 #include "gameplay/run/RunComponents.h"
+#include "gameplay/scenery/MarkersController.h"
+#include "gameplay/scenery/SceneryComponents.h"
 #include "gameplay/track/LevelGenerator.h"
 #include "gameplay/track/TrackSkinFactory.h"
 #include "gameplay/triggers/MovingObject.h"
 #include "gameplay/triggers/TriggerComponents.h"
+#include "kernel/events/MetagameEvents.h"
 #include "kernel/pool/ReusableObject.h"
 #include "kernel/utils/QMath.h"
 #include "metagame/chestroom/ChestRoomManager.h"
@@ -280,3 +284,30 @@ TEST_F(TrackTest, TheTrackKeepsItsGemsAndPlacesAKeyOnlyWhenTheChestRoomAllowsOne
 }
 
 }  // namespace
+
+// The track hands each new level's length to its markers, and the skins menu's previews to the hint.
+class TrackWithMarkers : public TrackTest {
+ protected:
+  void SetUp() override {
+    TrackTest::SetUp();
+    engine::RegisterUiComponents();
+    gameplay::RegisterSceneryComponents();
+    auto markersTemplate = engine::Prefab::Load("prefabs/track/Markers.json");
+    ASSERT_TRUE(markersTemplate);
+    markers_ = markersTemplate->Instantiate(environment_);
+    ASSERT_TRUE(markers_);
+    track_->markersController = markers_->GetComponent<gameplay::MarkersController>();
+    RunFrames(1);
+  }
+  engine::GameObject* markers_ = nullptr;
+};
+
+TEST_F(TrackWithMarkers, PlacesTheMarkersAtEveryBuildAndForwardsThePreviews) {
+  UseRowsLevel(30, 10);
+  bus_->Call<Events::Core::Init>();
+  EXPECT_NEAR(markers_->Find("Line100")->transform().localPosition().z, track_->currentLevelTrackLength + 0.5f, 1e-4f);
+  bus_->Call(Events::Skins::SkinPreviewStart("ball"));
+  EXPECT_FALSE(markers_->Find("HowToPlay")->activeSelf());
+  bus_->Call<Events::Skins::SkinPreviewEnd>();
+  EXPECT_TRUE(markers_->Find("HowToPlay")->activeSelf());
+}

@@ -149,9 +149,9 @@ TEST_F(Worlds, NextAndPreviousWrapAroundTheList) {
   EXPECT_EQ(restarts_, 3);
 }
 
-TEST_F(Worlds, CommandsWaitUntilTheGameSceneHasLoaded) {
+TEST_F(Worlds, CommandsWaitUntilTheStartUpTransitionHasCompleted) {
   PlayCommonLevel(1);
-  transitions_->sceneLoadProgress = 0.5f;
+  transitions_->startupTransitionCompleted = false;
   for (const char* command : {"env 2", "environment 3", "nextenv", "previousenv"}) {
     DebugConsole::Execute(command);
     RunRestart();

@@ -8,7 +8,14 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "gameplay/collectibles/CollectibleComponents.h"
+#include "gameplay/obstacles/ObstacleComponents.h"
 #include "gameplay/palette/GamePaletteManager.h"
+#include "gameplay/pool/LevelPool.h"
+#include "gameplay/pool/LevelPoolComponents.h"
+#include "gameplay/run/RunComponents.h"
+#include "gameplay/triggers/TriggerComponents.h"
 #include "gameplay/worlds/RoadMapConfig.h"
 #include "kernel/pool/ReusableObject.h"
 #include "tests/support/EngineFixture.h"
@@ -97,6 +104,33 @@ TEST_F(ShippedLooks, PalettesKeepTrackAndBothObstacleColoursPlainlyApart) {
     EXPECT_GT(Distance(all[i].secondObjectColor, all[i].trackColor), 0.25f);
   }
   EXPECT_TRUE(palettes->trackMaterial && palettes->firstObjectMaterial && palettes->secondObjectMaterial);
+}
+
+// What the palette paints is what obstacles and the default track skin are drawn with.
+TEST_F(ShippedLooks, ThePalettesMaterialsAreTheOnesThePoolAndTheDefaultTrackHold) {
+  engine::PhysicsWorld::Install(engine(), engine::PhysicsSettings::Load());
+  gameplay::RegisterObstacleComponents();
+  gameplay::RegisterTriggerComponents();
+  gameplay::RegisterLevelPoolComponents();
+  gameplay::RegisterCollectibleComponents();
+  gameplay::RegisterRunComponents();
+  auto palettes = engine::LoadConfigAsset<gameplay::GamePaletteConfig>("config/GamePalettes.json");
+  ASSERT_TRUE(palettes);
+  auto poolTemplate = engine::Prefab::Load("prefabs/obstacles/LevelPool.json");
+  ASSERT_TRUE(poolTemplate);
+  engine::GameObject* poolObject = poolTemplate->Instantiate();
+  ASSERT_TRUE(poolObject);
+  auto* pool = poolObject->GetComponent<gameplay::LevelPool>();
+  ASSERT_TRUE(pool);
+  EXPECT_EQ(pool->GetFirstMaterial(), palettes->firstObjectMaterial);
+  EXPECT_EQ(pool->GetSecondMaterial(), palettes->secondObjectMaterial);
+
+  auto trackTemplate = engine::Prefab::Load("prefabs/skins/track/DefaultTrack.json");
+  ASSERT_TRUE(trackTemplate);
+  engine::GameObject* piece = trackTemplate->Instantiate();
+  ASSERT_TRUE(piece);
+  EXPECT_EQ(piece->Find("Model/Surface")->GetComponent<engine::MeshRenderer>()->sharedMaterial(),
+            palettes->trackMaterial);
 }
 
 }  // namespace
