@@ -8,6 +8,7 @@
 #include "gameplay/obstacles/ObstacleController.h"
 #include "gameplay/track/EnvironmentController.h"
 #include "kernel/events/MetagameEvents.h"
+#include "kernel/random/QRandom.h"
 #include "kernel/utils/QMath.h"
 #include "metagame/chestroom/ChestRoomManager.h"
 #include "tests/gameplay/track/TrackFixture.h"
@@ -140,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpkeepTest, AReviveRebuildsTheLevelAndClearsFiveUnitsAheadOfTheBall) {
+  // The random gems beyond the cleared stretch come from the shared source; some draws place none.
+  Utils::QRandom::SetSeed(7);
   auto& chest = engine::GameObject::Create("ChestRoom").AddComponent<ChestRoomManager>();
   UseRowsLevel(80, 8);
   InitLevel(0);
