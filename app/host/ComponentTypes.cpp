@@ -32,6 +32,7 @@
 #include "services/ads/AdComponents.h"
 #include "services/analytics/AnalyticsComponents.h"
 #include "services/cloudsave/CloudSaveComponents.h"
+#include "services/notifications/NotificationComponents.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/game/UiGameComponents.h"
 
@@ -59,6 +60,7 @@ void RegisterComponentTypes() {
   RegisterChallengeComponents();
   RegisterAnalyticsComponents();
   RegisterAdComponents();
+  RegisterNotificationComponents();
   gameplay::RegisterObstacleComponents();
   gameplay::RegisterLevelPoolComponents();
   gameplay::RegisterCollectibleComponents();

@@ -13,6 +13,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopGameServices.h"
+#include "engine/platform/DesktopLocalNotifications.h"
 #include "engine/platform/IntentBridge.h"
 #include "engine/platform/UrlOpener.h"
 #include "services/sharing/OS.h"
@@ -29,6 +30,7 @@
 #include "engine/window/Window.h"
 #include "kernel/console/ConsoleOverlay.h"
 #include "kernel/random/QRandom.h"
+#include "kernel/sessions/LocalDateTime.h"
 
 namespace {
 constexpr double HEADLESS_FRAME_TIME = 1.0 / 60.0;
@@ -49,6 +51,7 @@ GameHost::~GameHost() {
   engine::GameServicesClient::SetCurrent(nullptr);
   engine::UrlOpener::SetCurrent(nullptr);
   engine::IntentBridge::SetCurrent(nullptr);
+  engine::LocalNotifications::SetCurrent(nullptr);
 }
 
 bool GameHost::SetUpFiles() {
@@ -69,6 +72,10 @@ bool GameHost::SetUpFiles() {
   engine::UrlOpener::SetCurrent(urlOpener_.get());
   intentBridge_ = std::make_unique<engine::DesktopIntentBridge>();
   engine::IntentBridge::SetCurrent(intentBridge_.get());
+  notifications_ = std::make_unique<engine::DesktopLocalNotifications>(
+      engine::Paths::DataDir() / engine::DesktopLocalNotifications::FILE_NAME, options_.fromNotification.value_or(-1),
+      LocalDateTime::UtcNow());
+  engine::LocalNotifications::SetCurrent(notifications_.get());
   return true;
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 class Engine;
 class GameServicesClient;
 class IntentBridge;
+class LocalNotifications;
 class UrlOpener;
 class Window;
 }  // namespace engine
@@ -37,6 +38,7 @@ class GameHost {
   std::unique_ptr<engine::GameServicesClient> gameServices_;  // only with --cloud-dir; outlives the engine
   std::unique_ptr<engine::UrlOpener> urlOpener_;
   std::unique_ptr<engine::IntentBridge> intentBridge_;
+  std::unique_ptr<engine::LocalNotifications> notifications_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   ConsoleOverlay* consoleOverlay_ = nullptr;  // owned by the engine; only with a window

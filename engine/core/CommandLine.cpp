@@ -41,6 +41,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       line.seed = seed;
+    } else if (arg == "--from-notification") {
+      auto text = value();
+      if (!text) return std::nullopt;
+      int id = 0;
+      auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), id);
+      if (ec != std::errc() || end != text->data() + text->size() || id < 0) {
+        error = "--from-notification needs a notification id (a whole number from 0), not '" + *text + "'";
+        return std::nullopt;
+      }
+      line.fromNotification = id;
     } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--record" || arg == "--replay" ||
                arg == "--gallery" || arg == "--cloud-dir") {
       auto text = value();
@@ -71,6 +81,7 @@ std::string CommandLine::Usage() {
          "  --safe-area         simulate a phone's screen cut-outs\n"
          "  --gallery NAME      open a developer scene (widgets) instead of the game\n"
          "  --cloud-dir DIR     sign in to the game-services account kept in DIR (cloud save)\n"
+         "  --from-notification ID  start as if the notification ID had been tapped\n"
          "  --help              show this text\n";
 }
 

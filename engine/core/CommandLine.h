@@ -19,6 +19,7 @@ struct CommandLine {
   std::optional<std::string> gallery;    // open a developer scene instead of the game
   std::optional<int> seed;               // seeds the game's shared random source
   std::optional<std::string> cloudDir;   // the game-services account's folder; none: not signed in
+  std::optional<int> fromNotification;   // the app was opened by tapping the notification of this id
 
   // Parses argv; on failure returns nothing and sets `error` to a one-line reason.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
