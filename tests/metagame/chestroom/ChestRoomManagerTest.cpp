@@ -2,47 +2,11 @@
 // conditions, and what is announced.
 
 #include "kernel/console/DebugConsole.h"
-#include "kernel/events/MetagameEvents.h"
-#include "metagame/chestroom/ChestRoomManager.h"
-#include "tests/progression/ProgressionFixture.h"
+#include "tests/metagame/chestroom/ChestRoomFixture.h"
 
 namespace {
 
-class ChestRoom : public ProgressionFixture {
- protected:
-  void SetUp() override {
-    ProgressionFixture::SetUp();
-    Start();
-  }
-  // The progression managers and the chest room on one kept object, loaded.
-  void Start() {
-    kept_ = &engine::GameObject::Create("Managers");
-    kept_->KeepOnSceneLoad();
-    events_ = &kept_->AddComponent<EventManager>();
-    kept_->AddComponent<MessageManager>();
-    kept_->AddComponent<ResourceManager>();
-    saves_ = &kept_->AddComponent<Internal::GameSaveManager>();
-    kept_->AddComponent<DebugShortcuts>();
-    kept_->AddComponent<Progression>().config = std::make_shared<const ProgressionConfig>(SmallConfig());
-    levels_ = &kept_->AddComponent<LevelManager>();
-    challenges_ = &kept_->AddComponent<ChallengesManager>();
-    chest_ = &kept_->AddComponent<ChestRoomManager>();
-    RunLoadingQueue();
-    events_->AddListener<Events::ChestRoom::KeyCountChanged>(
-        EventOwner::Plain(this, "test"),
-        std::function<void(const Events::ChestRoom::KeyCountChanged&)>(
-            [this](const Events::ChestRoom::KeyCountChanged& e) { announced.push_back(e.keyCount); }));
-  }
-  void Restart() {
-    saves_->FlushNow();
-    engine::GameObject::DestroyImmediate(kept_);
-    Start();
-  }
-  void AddKey() { events_->Call<Events::ChestRoom::AddKey>(); }
-
-  ChestRoomManager* chest_ = nullptr;
-  std::vector<int32_t> announced;
-};
+using ChestRoom = ChestRoomFixture;
 
 TEST_F(ChestRoom, KeysSurviveARestartInTheirFile) {
   EXPECT_EQ(StoredBytes(ChestRoomManager::SAVE_FILE_NAME), Int32Bytes({0, 0})) << "a first start writes 0 keys";
