@@ -24,6 +24,7 @@
 #include "kernel/vibration/VibrationComponents.h"
 #include "leaderboard/manager/LeaderboardsComponents.h"
 #include "metagame/chestroom/ChestRoomComponents.h"
+#include "metagame/roulette/RouletteComponents.h"
 #include "metagame/skins/SkinsComponents.h"
 #include "progression/challenges/ChallengeComponents.h"
 #include "progression/gems/GemComponents.h"
@@ -53,6 +54,7 @@ void RegisterComponentTypes() {
   RegisterPaletteComponents();
   RegisterSkinsComponents();
   RegisterChestRoomComponents();
+  RegisterRouletteComponents();
   RegisterLeaderboardsComponents();
   RegisterLevelComponents();
   RegisterGemComponents();

@@ -31,6 +31,7 @@
 #include "kernel/sessions/RetentionManager.h"
 #include "kernel/sessions/SessionManager.h"
 #include "metagame/chestroom/ChestRoomManager.h"
+#include "metagame/roulette/Roulette.h"
 #include "metagame/skins/SkinsManager.h"
 #include "progression/challenges/ChallengesManager.h"
 #include "progression/gems/GemManager.h"
@@ -47,7 +48,7 @@ using Files = std::map<std::string, Bytes>;
 const char* const SAVE_FILES[] = {
     LevelManager::SAVE_FILE_NAME,   GemManager::SAVE_FILE_NAME,       ScoreManager::SAVE_FILE_NAME,
     ChallengesManager::SAVE_FILE_NAME, SkinsManager::SAVE_FILE_NAME, SessionManager::SAVE_FILE_NAME,
-    RetentionManager::SAVE_FILE_NAME, ChestRoomManager::SAVE_FILE_NAME,
+    RetentionManager::SAVE_FILE_NAME, ChestRoomManager::SAVE_FILE_NAME, Roulette::SAVE_FILE_NAME,
 };
 constexpr size_t SAVE_FILE_COUNT = std::size(SAVE_FILES);
 
@@ -93,6 +94,7 @@ Files StartLoadAndSave() {
   auto& sessions = kept.AddComponent<SessionManager>();
   auto& retention = kept.AddComponent<RetentionManager>();
   auto& chestRoom = kept.AddComponent<ChestRoomManager>();
+  auto& roulette = kept.AddComponent<Roulette>();
   engine->RunFrames(1);
   loading.ProcessLoadingQueue();
   for (int frame = 0; frame < 200 && !loading.IsLoadingDone(); ++frame) engine->RunFrames(1);
@@ -108,6 +110,7 @@ Files StartLoadAndSave() {
   sessions.Save();
   retention.Save();
   chestRoom.Save();
+  roulette.Save();
   saves.FlushNow();
   engine.reset();
   return ReadFolder();

@@ -5,6 +5,7 @@
 #include "kernel/audio/SfxManager.h"
 #include "kernel/vibration/VibrationManager.h"
 #include "metagame/chestroom/ChestRoomManager.h"
+#include "metagame/roulette/Roulette.h"
 #include "services/ads/AdManager.h"
 #include "ui/game/challenges/ChallengesMenu.h"
 #include "ui/game/challenges/ChallengesNotificationController.h"
@@ -53,6 +54,7 @@ MenuServices Defaults() {
   services.roadMapShouldBeVisible = [] { return false; };
   services.badgeCount = [](MenuServices::Badge badge) {
     if (badge == MenuServices::Badge::CHALLENGES) return ChallengesNotificationController::ShouldShow() ? 1 : 0;
+    if (badge == MenuServices::Badge::ROULETTE) return Roulette::instance && Roulette::instance->IsReady() ? 1 : 0;
     return 0;
   };
   services.crossPromotionVisible = [](bool) {};
