@@ -24,6 +24,7 @@
 #include "kernel/vibration/VibrationComponents.h"
 #include "leaderboard/manager/LeaderboardsComponents.h"
 #include "metagame/chestroom/ChestRoomComponents.h"
+#include "metagame/daily/DailyComponents.h"
 #include "metagame/roulette/RouletteComponents.h"
 #include "metagame/skins/SkinsComponents.h"
 #include "progression/challenges/ChallengeComponents.h"
@@ -55,6 +56,7 @@ void RegisterComponentTypes() {
   RegisterSkinsComponents();
   RegisterChestRoomComponents();
   RegisterRouletteComponents();
+  RegisterDailyComponents();
   RegisterLeaderboardsComponents();
   RegisterLevelComponents();
   RegisterGemComponents();

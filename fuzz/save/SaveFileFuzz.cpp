@@ -31,6 +31,10 @@
 #include "kernel/sessions/RetentionManager.h"
 #include "kernel/sessions/SessionManager.h"
 #include "metagame/chestroom/ChestRoomManager.h"
+#include "metagame/daily/Daily.h"
+#include "metagame/daily/DailyMissions.h"
+#include "metagame/daily/DailyMissionsManager.h"
+#include "metagame/daily/DailyReward.h"
 #include "metagame/roulette/Roulette.h"
 #include "metagame/skins/SkinsManager.h"
 #include "progression/challenges/ChallengesManager.h"
@@ -49,6 +53,7 @@ const char* const SAVE_FILES[] = {
     LevelManager::SAVE_FILE_NAME,   GemManager::SAVE_FILE_NAME,       ScoreManager::SAVE_FILE_NAME,
     ChallengesManager::SAVE_FILE_NAME, SkinsManager::SAVE_FILE_NAME, SessionManager::SAVE_FILE_NAME,
     RetentionManager::SAVE_FILE_NAME, ChestRoomManager::SAVE_FILE_NAME, Roulette::SAVE_FILE_NAME,
+    DailyMissionsManager::SAVE_FILE_NAME, DailyReward::SAVE_FILE_NAME,
 };
 constexpr size_t SAVE_FILE_COUNT = std::size(SAVE_FILES);
 
@@ -95,6 +100,12 @@ Files StartLoadAndSave() {
   auto& retention = kept.AddComponent<RetentionManager>();
   auto& chestRoom = kept.AddComponent<ChestRoomManager>();
   auto& roulette = kept.AddComponent<Roulette>();
+  auto& daily = engine::GameObject::Create("Daily");
+  daily.KeepOnSceneLoad();
+  daily.AddComponent<Daily>();
+  auto& reward = daily.AddComponent<DailyReward>();
+  auto& missions = daily.AddComponent<DailyMissionsManager>();
+  daily.AddComponent<DailyMissions>();
   engine->RunFrames(1);
   loading.ProcessLoadingQueue();
   for (int frame = 0; frame < 200 && !loading.IsLoadingDone(); ++frame) engine->RunFrames(1);
@@ -111,6 +122,8 @@ Files StartLoadAndSave() {
   retention.Save();
   chestRoom.Save();
   roulette.Save();
+  reward.Save();
+  missions.Save();
   saves.FlushNow();
   engine.reset();
   return ReadFolder();

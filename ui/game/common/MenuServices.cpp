@@ -5,6 +5,9 @@
 #include "kernel/audio/SfxManager.h"
 #include "kernel/vibration/VibrationManager.h"
 #include "metagame/chestroom/ChestRoomManager.h"
+#include "metagame/daily/Daily.h"
+#include "metagame/daily/DailyMissionsManager.h"
+#include "metagame/daily/DailyReward.h"
 #include "metagame/roulette/Roulette.h"
 #include "services/ads/AdManager.h"
 #include "ui/game/challenges/ChallengesMenu.h"
@@ -55,6 +58,9 @@ MenuServices Defaults() {
   services.badgeCount = [](MenuServices::Badge badge) {
     if (badge == MenuServices::Badge::CHALLENGES) return ChallengesNotificationController::ShouldShow() ? 1 : 0;
     if (badge == MenuServices::Badge::ROULETTE) return Roulette::instance && Roulette::instance->IsReady() ? 1 : 0;
+    if (badge == MenuServices::Badge::REWARD) return Daily::Reward() && Daily::Reward()->IsReady() ? 1 : 0;
+    if (badge == MenuServices::Badge::MISSIONS)
+      return Daily::Missions() ? Daily::Missions()->GetNotificationCount() : 0;
     return 0;
   };
   services.crossPromotionVisible = [](bool) {};
