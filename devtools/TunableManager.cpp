@@ -67,7 +67,7 @@ std::string TunableManager::GetShareText() const {
   text.reserve(256);
   text += engine::ApplicationIdentity::Current().productName;
   text += " v";
-  text += engine::BUILD_VERSION;
+  text += engine::BuildVersion();
   text += ":\n";
   for (int i = 0; i < count(); ++i) {
     if (i > 0) text += '\n';

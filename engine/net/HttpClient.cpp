@@ -2,6 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -16,34 +20,99 @@ void InitCurlOnce() {
 }
 
 const HttpResponse& UnknownRequest() {
-  static const HttpResponse unknown{HttpOutcome::ConnectionError, 0, {}, false, "unknown request"};
+  static const HttpResponse unknown = [] {
+    HttpResponse response;
+    response.outcome = HttpOutcome::ConnectionError;
+    response.error = "unknown request";
+    return response;
+  }();
   return unknown;
 }
 
+bool SameWithoutCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}
+
+long Milliseconds(double seconds) { return static_cast<long>(std::lround(seconds * 1000.0)); }
+
 }  // namespace
+
+std::optional<std::string> HttpResponse::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers)
+    if (SameWithoutCase(key, name)) return value;
+  return std::nullopt;
+}
 
 struct HttpClient::Transfer {
   HttpRequest request;
   HttpResponse response;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
+  std::FILE* file = nullptr;
+  std::size_t received = 0;
+  bool fileFailed = false;
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
     if (headers) curl_slist_free_all(headers);
+    CloseFile();
+  }
+
+  void CloseFile() {
+    if (file && std::fclose(file) != 0) fileFailed = true;
+    file = nullptr;
+  }
+
+  bool IsSuccessSoFar() const {
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    return status >= 200 && status < 300;
+  }
+
+  // Bytes for the file, or for `body`; false stops the transfer.
+  bool Keep(const char* data, size_t bytes) {
+    if (request.bodyFile.empty() || !IsSuccessSoFar()) {
+      response.body.append(data, bytes);
+      return true;
+    }
+    if (!file && !fileFailed) file = std::fopen(request.bodyFile.c_str(), "wb");
+    if (!file || std::fwrite(data, 1, bytes, file) != bytes) fileFailed = true;
+    return !fileFailed;
   }
 
   static size_t Write(char* data, size_t size, size_t count, void* user) {
     auto* self = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
-    const size_t room = self->request.maxBodyBytes - self->response.body.size();
+    const size_t room = self->request.maxBodyBytes - self->received;
     if (bytes > room) {
-      self->response.body.append(data, room);
+      self->Keep(data, room);
+      self->received += room;
       self->response.bodyTooLarge = true;
       return 0;  // makes curl stop the transfer
     }
-    self->response.body.append(data, bytes);
-    return bytes;
+    self->received += bytes;
+    return self->Keep(data, bytes) ? bytes : 0;
+  }
+
+  // Each answer's headers replace those of the one before (a redirect's).
+  static size_t Header(char* data, size_t size, size_t count, void* user) {
+    auto* self = static_cast<Transfer*>(user);
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+      self->response.headers.clear();
+    } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
+      self->response.headers.emplace_back(std::string(Trimmed(line.substr(0, colon))),
+                                          std::string(Trimmed(line.substr(colon + 1))));
+    }
+    return size * count;
   }
 };
 
@@ -72,12 +141,24 @@ HttpClient::RequestId HttpClient::Get(HttpRequest request) {
   const auto& req = transfer->request;
   curl_easy_setopt(easy, CURLOPT_URL, req.url.c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  const char* schemes = req.httpsOnly ? "https" : "http,https";
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, schemes);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, schemes);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, req.followRedirects ? 1L : 0L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!req.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, req.caFile.c_str());
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(req.timeoutSeconds * 1000.0));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(req.timeoutSeconds));
+  if (req.connectTimeoutSeconds > 0)
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(req.connectTimeoutSeconds));
+  if (req.stallSeconds > 0) {
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(std::ceil(req.stallSeconds))));
+  }
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::Header);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   for (const auto& [name, value] : req.headers)
@@ -108,14 +189,28 @@ void HttpClient::Poll() {
 }
 
 void HttpClient::Finish(Transfer& transfer, int curlCode) {
+  const auto code = static_cast<CURLcode>(curlCode);
+  transfer.CloseFile();
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &transfer.response.status);
-  // Any status from the server counts as an answer, even when the body then failed.
-  if (transfer.response.status > 0) {
+  // Any status from the server counts as an answer, even when the body then failed; but a
+  // redirect not taken is no answer, and neither is a body the file did not take.
+  const bool refused = code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_TOO_MANY_REDIRECTS;
+  // A file cut short by a broken connection must not pass for the whole body.
+  const bool fileCut = !transfer.request.bodyFile.empty() && code != CURLE_OK && !transfer.response.bodyTooLarge;
+  if (transfer.fileFailed) {
+    transfer.response.outcome = HttpOutcome::ConnectionError;
+    transfer.response.error = "cannot write the body to " + transfer.request.bodyFile;
+  } else if (fileCut && transfer.response.status >= 200 && transfer.response.status < 300) {
+    transfer.response.outcome = HttpOutcome::ConnectionError;
+    transfer.response.error = std::string("the body was cut short: ") + curl_easy_strerror(code);
+  } else if (transfer.response.status > 0 && !refused) {
     transfer.response.outcome = HttpOutcome::Answered;
   } else {
     transfer.response.outcome = HttpOutcome::ConnectionError;
-    transfer.response.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    transfer.response.refused = refused;
+    transfer.response.error = curl_easy_strerror(code);
   }
+  if (transfer.response.outcome == HttpOutcome::ConnectionError) transfer.response.status = 0;
   if (transfer.response.bodyTooLarge)
     Log::Error("HttpClient: answer from " + transfer.request.url + " is longer than " +
                std::to_string(transfer.request.maxBodyBytes) + " bytes; cut off");

@@ -1,11 +1,11 @@
 #pragma once
-// The version string of this build as the platform reports it for the installed application.
-// A fixed setting until builds stamp their own.
+// The version string of this build as the platform reports it for the installed application:
+// the project's version, stamped in by the build.
 
 #include <string_view>
 
 namespace engine {
 
-inline constexpr std::string_view BUILD_VERSION = "1.0.0";
+std::string_view BuildVersion();
 
 }  // namespace engine

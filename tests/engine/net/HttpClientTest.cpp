@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "tests/engine/net/LoopbackHttpsServer.h"
@@ -33,6 +36,23 @@ class HttpClientTest : public ::testing::Test {
     });
     server_->Routes().Get("/big", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(std::string(5000, 'x'), "text/plain");
+    });
+    server_->Routes().Get("/tagged", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("ETag", "\"v7\"");
+      response.set_content("{}", "application/json");
+    });
+    server_->Routes().Get("/to-ok", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_redirect(server_->Url("/tagged"));
+    });
+    server_->Routes().Get("/to-plain-http", [](const httplib::Request&, httplib::Response& response) {
+      response.set_redirect("http://127.0.0.1:9/ok");
+    });
+    server_->Routes().Get("/loop", [](const httplib::Request&, httplib::Response& response) {
+      response.set_redirect("/loop");
+    });
+    server_->Routes().Get("/gone", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 404;
+      response.set_content("no such video", "text/plain");
     });
     server_->Start();
   }
@@ -109,6 +129,56 @@ TEST_F(HttpClientTest, NoTrustedAnswerIsAConnectionError) {
     EXPECT_EQ(response.status, 0) << c.name;
     EXPECT_FALSE(response.error.empty()) << c.name;
   }
+}
+
+TEST_F(HttpClientTest, HttpsOnlyRequestsFollowRedirectsThatStayOnHttps) {
+  auto request = Trusted(server_->Url("/to-ok"));
+  request.httpsOnly = true;
+  request.followRedirects = true;
+  const auto& followed = Finish(client_.Get(request));
+  EXPECT_EQ(followed.status, 200);
+  EXPECT_EQ(followed.Header("etag"), "\"v7\"");
+  EXPECT_FALSE(followed.Header("Location"));  // the redirect's own headers are gone
+
+  struct Case {
+    const char* name;
+    std::string url;
+  };
+  const Case refused[] = {
+      {"plain http", "http://127.0.0.1:9/ok"},
+      {"redirect to plain http", server_->Url("/to-plain-http")},
+      {"endless redirects", server_->Url("/loop")},
+  };
+  for (const Case& c : refused) {
+    request.url = c.url;
+    const auto& response = Finish(client_.Get(request));
+    EXPECT_EQ(response.outcome, HttpOutcome::ConnectionError) << c.name;
+    EXPECT_TRUE(response.refused) << c.name;
+    EXPECT_EQ(response.status, 0) << c.name;
+  }
+}
+
+TEST_F(HttpClientTest, ASuccessfulBodyGoesToTheFileAndAFailedOneStaysInMemory) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("http-body-" + std::to_string(::getpid()));
+  auto request = Trusted(server_->Url("/big"));
+  request.bodyFile = file.string();
+  const auto& ok = Finish(client_.Get(request));
+  EXPECT_EQ(ok.status, 200);
+  EXPECT_TRUE(ok.body.empty());
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(5000, 'x'));
+  std::filesystem::remove(file);
+
+  request.url = server_->Url("/gone");
+  const auto& gone = Finish(client_.Get(request));
+  EXPECT_EQ(gone.status, 404);
+  EXPECT_EQ(gone.body, "no such video");
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  request.url = server_->Url("/big");
+  request.bodyFile = (file / "no-such-folder" / "x").string();
+  const auto& unwritable = Finish(client_.Get(request));
+  EXPECT_EQ(unwritable.outcome, HttpOutcome::ConnectionError);
 }
 
 TEST_F(HttpClientTest, CancelledRequestIsForgottenAndStopsRunning) {

@@ -1,6 +1,7 @@
 #include "ui/framework/widgets/LoadingUi.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/BuildVersion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,6 @@ void LoadingUi::OnFirstFrame() {
     return;
   }
   SafeAreaUiElement::AdjustRect(engine::RectTransform::Of(*version));
-  if (auto* label = version->GetComponent<engine::Text>()) label->text = APPLICATION_VERSION;
+  if (auto* label = version->GetComponent<engine::Text>()) label->text = std::string(engine::BuildVersion());
   version->SetActive(true);
 }

@@ -1,13 +1,10 @@
 #pragma once
-// The loading screen's root: stretched over its parent, with the application's version in its
-// child "Version", kept clear of the screen's cut-outs.
+// The loading screen's root: stretched over its parent, with the build's version in its child
+// "Version", kept clear of the screen's cut-outs.
 #include "engine/scene/Component.h"
 
 class LoadingUi final : public engine::Component {
   COMPONENT_TYPE(LoadingUi)
- public:
-  static constexpr const char* APPLICATION_VERSION = "1.0.0";
-
  protected:
   void OnFirstFrame() override;
 };
