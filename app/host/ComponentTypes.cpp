@@ -25,6 +25,7 @@
 #include "leaderboard/manager/LeaderboardsComponents.h"
 #include "metagame/chestroom/ChestRoomComponents.h"
 #include "metagame/daily/DailyComponents.h"
+#include "metagame/roadmap/RoadMapComponents.h"
 #include "metagame/roulette/RouletteComponents.h"
 #include "metagame/skins/SkinsComponents.h"
 #include "progression/challenges/ChallengeComponents.h"
@@ -57,6 +58,7 @@ void RegisterComponentTypes() {
   RegisterChestRoomComponents();
   RegisterRouletteComponents();
   RegisterDailyComponents();
+  RegisterRoadMapComponents();
   RegisterLeaderboardsComponents();
   RegisterLevelComponents();
   RegisterGemComponents();

@@ -16,6 +16,7 @@
 #include "engine/platform/DesktopLocalNotifications.h"
 #include "engine/platform/IntentBridge.h"
 #include "engine/platform/UrlOpener.h"
+#include "metagame/roadmap/RoadMap.h"
 #include "services/sharing/OS.h"
 #include "ui/game/common/MenuServices.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -95,6 +96,7 @@ int GameHost::Run() {
   RegisterComponentTypes();
   MenuServices::Get().openRatePage = [] { Utils::OS::OpenRatePage(false); };
   MenuServices::Get().openUrl = [](const std::string& url) { engine::UrlOpener::OpenWithCurrent(url); };
+  MenuServices::Get().roadMapShouldBeVisible = [] { return RoadMap::instance && RoadMap::instance->ShouldBeVisible(); };
   engine_->scenes().SetBuilder(engine::SceneLoader::BuildFromAssets);
 
   engine::Screen::SetSimulatedCutOuts(options_.safeArea);

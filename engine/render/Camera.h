@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Frustum.h"
+#include "engine/render/Ray.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 
@@ -12,12 +13,6 @@ namespace engine {
 
 enum class CameraClearFlags { Colour, DepthOnly, Nothing };
 enum class CameraProjection { Perspective, Orthographic };
-
-struct Ray {
-  glm::vec3 origin{0};
-  glm::vec3 direction{0, 0, 1};
-  glm::vec3 PointAt(float distance) const { return origin + direction * distance; }
-};
 
 class Camera : public Component {
   COMPONENT_TYPE(Camera)

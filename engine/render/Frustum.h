@@ -5,17 +5,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Bounds.h"
+#include "engine/render/Plane.h"
 
 namespace engine {
 
-// Points p with dot(normal, p) + distance >= 0 are on the inner side.
-struct Plane {
-  glm::vec3 normal{0, 1, 0};
-  float distance = 0;
-  float SignedDistance(const glm::vec3& point) const { return glm::dot(normal, point) + distance; }
-};
-
-// Left, right, bottom, top, near, far.
+// Left, right, bottom, top, near, far; points p with SignedDistance(p) >= 0 are on the inner side.
 using FrustumPlanes = std::array<Plane, 6>;
 
 namespace Frustum {

@@ -11,14 +11,18 @@ namespace engine {
 
 namespace {
 
-// One unit quad for every sprite, so they batch; the sprite's size scales it.
-MeshPtr UnitQuad() {
+// One unit quad and one unit disc for every sprite, so they batch; the sprite's size scales them.
+template <MeshPtr (*Build)()>
+MeshPtr SharedUnitShape() {
   static std::weak_ptr<Mesh> shared;
   if (MeshPtr mesh = shared.lock()) return mesh;
-  MeshPtr mesh = MeshBuilders::Quad(glm::vec2(1));
+  MeshPtr mesh = Build();
   shared = mesh;
   return mesh;
 }
+MeshPtr BuildUnitQuad() { return MeshBuilders::Quad(glm::vec2(1)); }
+MeshPtr BuildUnitDisc() { return MeshBuilders::Disc(0.5f); }
+MeshPtr UnitQuad() { return SharedUnitShape<BuildUnitQuad>(); }
 
 nlohmann::json DefaultMaterialData() {
   return {{"name", "Default Sprite"}, {"shading", "unlit"}, {"blend", "transparent"}, {"cullBackFaces", false}};
@@ -43,6 +47,13 @@ const MaterialPtr& SpriteRenderer::material() {
 
 void SpriteRenderer::ReadFields(FieldReader& fields) {
   fields.Read("size", size);
+  std::string shape;
+  if (fields.Read("shape", shape)) {
+    if (shape == "disc")
+      quad_ = SharedUnitShape<BuildUnitDisc>();
+    else if (shape != "quad")
+      throw DataError(fields.KeyPath("shape") + ": expected \"quad\" or \"disc\"");
+  }
   if (fields.Has("material")) {
     SetSharedMaterial(MaterialField(fields, "material"));
   } else if (fields.Has("colour")) {

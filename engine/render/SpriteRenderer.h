@@ -3,7 +3,7 @@
 // with a texture and colour. Sprites holding the same material and texture draw in one batch;
 // `material()` and `SetColour` give this sprite its own copy, as mesh renderers do.
 //
-// Data: "size" [w, h]; "colour"; or "material" as in mesh/MeshFromData.h (default: unlit,
+// Data: "size" [w, h]; "shape": "quad" (default) or "disc" (round, within the same size); "colour"; or "material" as in mesh/MeshFromData.h (default: unlit,
 // transparent, seen from both sides).
 
 #include "engine/render/RendererComponent.h"

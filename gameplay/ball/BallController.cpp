@@ -22,6 +22,7 @@
 #include "kernel/input/Input.h"
 #include "kernel/random/QRandom.h"
 #include "kernel/time/GameTime.h"
+#include "metagame/roadmap/RoadMap.h"
 #include "progression/levels/LevelManager.h"
 #include "ui/framework/panels/Ui.h"
 #include "ui/game/manager/UiManager.h"
@@ -108,8 +109,10 @@ void BallController::ResetDrag() {
 
 void BallController::OnFrame() {
   if (RunState() == State::PRE_INIT) return;
+  // While the road map shows, the start delay waits and no touch reaches the ball: the press that
+  // closes the map must not also start the run.
+  if (RoadMap::instance && RoadMap::instance->IsVisible()) return;
   if (startDelayTimer > 0) {
-    // The road map, once it exists, holds this delay while it is showing.
     startDelayTimer -= GameTime::UnscaledDeltaTime();
     return;
   }

@@ -50,5 +50,7 @@ MeshPtr Icosahedron(float radius = 0.5f);
 
 // A unit quad in the xy-plane facing -z (towards a camera that looks along +z), for sprites.
 MeshPtr Quad(const glm::vec2& size = glm::vec2(1));
+// A flat round fan in the xy-plane facing -z, like the quad, for round sprites.
+MeshPtr Disc(float radius = 0.5f, int segments = 48);
 
 }  // namespace engine::MeshBuilders

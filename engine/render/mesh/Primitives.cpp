@@ -136,4 +136,23 @@ MeshPtr Quad(const glm::vec2& size) {
   return mesh;
 }
 
+MeshPtr Disc(float radius, int segments) {
+  auto mesh = std::make_shared<Mesh>("Disc");
+  glm::vec3 n(0, 0, -1);
+  mesh->AddVertex({{0, 0, 0}, n, {0.5f, 0.5f}, glm::vec4(1)});
+  for (int i = 0; i < segments; ++i) {
+    float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
+    glm::vec2 corner(std::cos(angle), std::sin(angle));
+    mesh->AddVertex({{corner * radius, 0}, n, corner * 0.5f + 0.5f, glm::vec4(1)});
+  }
+  // Counter-clockwise seen from -z, as the quad's triangles are.
+  for (int i = 0; i < segments; ++i) {
+    uint32_t a = 1 + static_cast<uint32_t>(i);
+    uint32_t b = 1 + static_cast<uint32_t>((i + 1) % segments);
+    mesh->AddTriangle(0, b, a);
+  }
+  mesh->MarkChanged();
+  return mesh;
+}
+
 }  // namespace engine::MeshBuilders

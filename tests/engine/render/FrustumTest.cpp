@@ -79,4 +79,31 @@ TEST_F(CameraProjectionTest, ViewportPointAndRayAgree) {
   EXPECT_NEAR(top.y, 2 + 4, 1e-4);
 }
 
+// What a tap on the ground picks: a tilted orthographic camera's ray through a screen point, cast
+// onto the floor plane, lands where the point was drawn.
+TEST_F(CameraProjectionTest, ARayThroughAScreenPointMeetsTheFloorWhereThatPointIsDrawn) {
+  auto& object = engine::GameObject::Create("Camera");
+  object.transform().SetPosition({3, 2.5f, -1});
+  object.transform().SetLocalEulerAngles({70, 0, 0});
+  auto& camera = object.AddComponent<engine::Camera>();
+  camera.projection = engine::CameraProjection::Orthographic;
+  camera.orthographicSize = 0.9f;
+  engine::Plane floor = engine::Plane::Through({0, 1, 0}, glm::vec3(0));
+  for (glm::vec3 point : {glm::vec3(3, 0, 0), glm::vec3(3.2f, 0, 0.4f), glm::vec3(2.7f, 0, -0.3f)}) {
+    engine::Ray ray = camera.ScreenPointToRay(glm::vec2(camera.WorldToScreenPoint(point)));
+    std::optional<float> enter = floor.Raycast(ray);
+    ASSERT_TRUE(enter);
+    EXPECT_NEAR(glm::distance(ray.PointAt(*enter), point), 0, 1e-4f);
+  }
+}
+
+TEST(PlaneRaycastTest, MissesWhenParallelOrBehindTheOrigin) {
+  engine::Plane floor = engine::Plane::Through({0, 1, 0}, {0, 1, 0});
+  EXPECT_FLOAT_EQ(*floor.Raycast({{0, 3, 0}, {0, -1, 0}}), 2);
+  EXPECT_FALSE(floor.Raycast({{0, 3, 0}, {1, 0, 0}}));
+  EXPECT_FALSE(floor.Raycast({{0, 3, 0}, {0, 1, 0}}));
+  // From below, facing up, it is met all the same.
+  EXPECT_FLOAT_EQ(*floor.Raycast({{0, -1, 0}, {0, 1, 0}}), 2);
+}
+
 }  // namespace

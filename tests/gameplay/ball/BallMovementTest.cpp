@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "metagame/roadmap/RoadMap.h"
 #include "tests/gameplay/RunFixture.h"
 
 namespace {
@@ -94,6 +95,28 @@ TEST_F(BallTest, ATouchWithinTheStartDelayDoesNotStart) {
   Pointer(engine::InputEventType::MouseDown, {360, 300});
   EXPECT_EQ(starts_, 1);
   EXPECT_EQ(run_->state, State::PLAYING);
+}
+
+TEST_F(BallTest, TheShowingRoadMapHoldsTheStartDelaySoThePressThatClosesItDoesNotStart) {
+  auto& map = engine::GameObject::Create("RoadMap");
+  engine::GameObject::Create("Chunks", &map);
+  engine::GameObject::Create("Camera", &map).AddComponent<engine::Camera>();
+  map.AddComponent<RoadMap>();
+  InitLevel(100);
+  RunFrames(1);
+  map.SetActive(true);  // as on a level where it is due
+  RunFrames(60);
+  Pointer(engine::InputEventType::MouseDown, {360, 300});
+  map.SetActive(false);  // that press closed it
+  Pointer(engine::InputEventType::MouseUp, {360, 300});
+  EXPECT_EQ(starts_, 0);
+  RunFrames(10);
+  Pointer(engine::InputEventType::MouseDown, {360, 300});
+  EXPECT_EQ(starts_, 0) << "the delay runs only once the map is closed";
+  Pointer(engine::InputEventType::MouseUp, {360, 300});
+  RunFrames(30);
+  Pointer(engine::InputEventType::MouseDown, {360, 300});
+  EXPECT_EQ(starts_, 1);
 }
 
 TEST_F(BallTest, ATouchOnTheInterfaceNeitherStartsNorDrags) {

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "gameplay/collectibles/CollectibleComponents.h"
 #include "gameplay/obstacles/ObstacleComponents.h"
@@ -18,6 +19,7 @@
 #include "gameplay/triggers/TriggerComponents.h"
 #include "gameplay/worlds/RoadMapConfig.h"
 #include "kernel/pool/ReusableObject.h"
+#include "metagame/roadmap/RoadMapComponents.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -38,6 +40,10 @@ class ShippedLooks : public testing_support::EngineFixture {
     engine::RegisterRenderComponents();
     engine::RegisterPhysicsComponents();
     ReusableObject::RegisterType<ReusableObject>();
+    // The road-map segment is read with the worlds: its layer and types must be known.
+    engine::PhysicsWorld::Install(engine(), engine::PhysicsSettings::Load());
+    engine::RegisterUiComponents();
+    RegisterRoadMapComponents();
     std::optional<RoadMapConfig> worlds = engine::LoadConfigAsset<RoadMapConfig>(RoadMapConfig::ASSET_PATH);
     ASSERT_TRUE(worlds);
     worlds_ = *worlds;
@@ -108,7 +114,6 @@ TEST_F(ShippedLooks, PalettesKeepTrackAndBothObstacleColoursPlainlyApart) {
 
 // What the palette paints is what obstacles and the default track skin are drawn with.
 TEST_F(ShippedLooks, ThePalettesMaterialsAreTheOnesThePoolAndTheDefaultTrackHold) {
-  engine::PhysicsWorld::Install(engine(), engine::PhysicsSettings::Load());
   gameplay::RegisterObstacleComponents();
   gameplay::RegisterTriggerComponents();
   gameplay::RegisterLevelPoolComponents();

@@ -1,0 +1,3 @@
+#pragma once
+// The road map's component types for scene data.
+void RegisterRoadMapComponents();
