@@ -99,9 +99,9 @@ void DesktopLocalNotifications::Write() const {
 std::vector<LocalNotification> DesktopLocalNotifications::TakeDue(int64_t utcNow) {
   std::vector<LocalNotification> due;
   for (const LocalNotification& n : pending_)
-    if (n.fireTimeUtc <= utcNow) due.push_back(n);
+    if (n.fireTimeUtc < utcNow) due.push_back(n);
   if (due.empty()) return due;
-  std::erase_if(pending_, [utcNow](const LocalNotification& n) { return n.fireTimeUtc <= utcNow; });
+  std::erase_if(pending_, [utcNow](const LocalNotification& n) { return n.fireTimeUtc < utcNow; });
   std::stable_sort(due.begin(), due.end(),
                    [](const LocalNotification& a, const LocalNotification& b) { return a.fireTimeUtc < b.fireTimeUtc; });
   delivered_.insert(delivered_.end(), due.begin(), due.end());

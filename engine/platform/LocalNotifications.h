@@ -45,7 +45,7 @@ class LocalNotifications {
   virtual void ClearDelivered() = 0;
   // The id of the notification whose tap opened the app; -1 when it was opened otherwise.
   virtual int32_t RespondedId() const = 0;
-  // Delivers what is due at `utcNow`, telling every listener; main thread only, once per frame.
+  // Delivers what fell due before `utcNow`, telling every listener; main thread only, once per frame.
   virtual void Poll(int64_t utcNow) = 0;
 
   // Listeners hear of each notification delivered while the app runs; the id removes one.

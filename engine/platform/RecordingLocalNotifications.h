@@ -33,8 +33,8 @@ class RecordingLocalNotifications : public LocalNotifications {
   void Poll(int64_t utcNow) override {
     std::vector<LocalNotification> due;
     for (const LocalNotification& p : pending)
-      if (p.fireTimeUtc <= utcNow) due.push_back(p);
-    std::erase_if(pending, [&](const LocalNotification& p) { return p.fireTimeUtc <= utcNow; });
+      if (p.fireTimeUtc < utcNow) due.push_back(p);
+    std::erase_if(pending, [&](const LocalNotification& p) { return p.fireTimeUtc < utcNow; });
     for (const LocalNotification& d : due) {
       delivered.push_back(d);
       TellDelivered(d);

@@ -42,6 +42,7 @@
 #include "progression/levels/LevelManager.h"
 #include "progression/levels/Progression.h"
 #include "progression/score/ScoreManager.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ const char* const SAVE_FILES[] = {
     LevelManager::SAVE_FILE_NAME,   GemManager::SAVE_FILE_NAME,       ScoreManager::SAVE_FILE_NAME,
     ChallengesManager::SAVE_FILE_NAME, SkinsManager::SAVE_FILE_NAME, SessionManager::SAVE_FILE_NAME,
     RetentionManager::SAVE_FILE_NAME, ChestRoomManager::SAVE_FILE_NAME, Roulette::SAVE_FILE_NAME,
-    DailyMissionsManager::SAVE_FILE_NAME, DailyReward::SAVE_FILE_NAME,
+    DailyMissionsManager::SAVE_FILE_NAME, DailyReward::SAVE_FILE_NAME, NotificationManager::SAVE_FILE_NAME,
 };
 constexpr size_t SAVE_FILE_COUNT = std::size(SAVE_FILES);
 
@@ -106,6 +107,9 @@ Files StartLoadAndSave() {
   auto& reward = daily.AddComponent<DailyReward>();
   auto& missions = daily.AddComponent<DailyMissionsManager>();
   daily.AddComponent<DailyMissions>();
+  // Without preferences the switch reads off, so no plan with random times is drawn; its loading
+  // step writes the file it read.
+  kept.AddComponent<NotificationManager>();
   engine->RunFrames(1);
   loading.ProcessLoadingQueue();
   for (int frame = 0; frame < 200 && !loading.IsLoadingDone(); ++frame) engine->RunFrames(1);

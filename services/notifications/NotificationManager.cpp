@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/data/ConfigAsset.h"
 #include "engine/data/FieldReader.h"
 #include "kernel/app/App.h"
@@ -71,6 +72,14 @@ void NotificationManager::Load() {
   GameSave file(GameSave::Type::READ, -1);
   file.Load(SAVE_FILE_NAME);
   save.Read(file);
+  // Switching off empties the list, so entries beside "off" are damage; kept, they would be
+  // reported and counted again at every start.
+  if (!save.authorized && !save.notifications.empty()) {
+    engine::Log::Error("notifications.bin lists " + std::to_string(save.notifications.size()) +
+                           " notifications while they are off: dropped",
+                       "Notifications");
+    save.notifications.clear();
+  }
 }
 
 void NotificationManager::InitFirstTime() {

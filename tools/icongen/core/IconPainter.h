@@ -1,0 +1,27 @@
+#pragma once
+// The game's icons, painted from shapes at build time: the notification icons (a small white
+// silhouette for the status bar, a large coloured one beside the text). Same output on every run.
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace icongen {
+
+struct RgbaImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // rows top to bottom
+
+  const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+// A rolling ball with speed lines, white on transparent: the platform tints it.
+RgbaImage PaintSmallIcon(int size);
+// The same ball, shaded, on a rounded square in the game's warm colours.
+RgbaImage PaintLargeIcon(int size);
+
+// Writes "notifications/icon_small.png" and "notifications/icon_large.png" under `assetDir`.
+bool WriteNotificationIcons(const std::filesystem::path& assetDir);
+
+}  // namespace icongen
