@@ -23,6 +23,7 @@
 #include "kernel/startup/KernelComponents.h"
 #include "kernel/vibration/VibrationComponents.h"
 #include "leaderboard/manager/LeaderboardsComponents.h"
+#include "leaderboard/panel/LeaderboardsPanelComponents.h"
 #include "metagame/chestroom/ChestRoomComponents.h"
 #include "metagame/daily/DailyComponents.h"
 #include "metagame/roadmap/RoadMapComponents.h"
@@ -60,6 +61,7 @@ void RegisterComponentTypes() {
   RegisterDailyComponents();
   RegisterRoadMapComponents();
   RegisterLeaderboardsComponents();
+  RegisterLeaderboardsPanelComponents();
   RegisterLevelComponents();
   RegisterGemComponents();
   RegisterScoreComponents();

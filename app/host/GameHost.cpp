@@ -18,6 +18,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "metagame/roadmap/RoadMap.h"
 #include "services/sharing/OS.h"
+#include "leaderboard/panel/Leaderboards.h"
 #include "ui/game/common/MenuServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Vibrator.h"
@@ -97,6 +98,9 @@ int GameHost::Run() {
   MenuServices::Get().openRatePage = [] { Utils::OS::OpenRatePage(false); };
   MenuServices::Get().openUrl = [](const std::string& url) { engine::UrlOpener::OpenWithCurrent(url); };
   MenuServices::Get().roadMapShouldBeVisible = [] { return RoadMap::instance && RoadMap::instance->ShouldBeVisible(); };
+  MenuServices::Get().initLeaderboards = [](engine::GameObject& panel) {
+    if (auto* leaderboards = panel.GetComponent<Leaderboards>()) leaderboards->Init();
+  };
   engine_->scenes().SetBuilder(engine::SceneLoader::BuildFromAssets);
 
   engine::Screen::SetSimulatedCutOuts(options_.safeArea);

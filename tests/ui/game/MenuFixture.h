@@ -26,6 +26,7 @@
 #include "kernel/events/ProgressionEvents.h"
 #include "kernel/preferences/Preferences.h"
 #include "kernel/time/GameTime.h"
+#include "leaderboard/panel/LeaderboardsPanelComponents.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/panels/Ui.h"
@@ -72,6 +73,7 @@ class MenuFixture : public ProgressionFixture {
     engine::RegisterUiComponents();
     RegisterUiFrameworkComponents();
     RegisterUiGameComponents();
+    RegisterLeaderboardsPanelComponents();  // the win menu holds the leaderboard panel
     InstallServices();
     BeforeStart();
     StartProcess();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kernel/app/App.h"
+#include "kernel/console/DebugConsole.h"
 #include "kernel/preferences/Preferences.h"
 #include "tests/ui/game/MenuFixture.h"
 #include "ui/game/inventory/InventoryEffectsManager.h"
@@ -124,6 +125,22 @@ TEST_F(Menus, AWinShowsNextAtNineTenthsAndNextRestarts) {
   Click("WinMenu/NextButton");
   RunFrames(1);
   EXPECT_EQ(services_.restarts, 1);
+}
+
+TEST_F(Menus, TheConsoleShowsTheLeaderboardOnlyWhileTheWinMenuIsUp) {
+  int filled = 0;
+  MenuServices::Get().initLeaderboards = [&filled](engine::GameObject&) { ++filled; };
+  Init();
+  Start();
+  DebugConsole::Execute("leaderboards.show");
+  EXPECT_EQ(filled, 0);
+  EXPECT_FALSE(Active("WinMenu/Leaderboards"));
+  RaiseWin();
+  Advance(0.5, 0.01);
+  EXPECT_FALSE(Active("WinMenu/Leaderboards")) << "no win of the game shows it by itself";
+  DebugConsole::Execute("leaderboards.show");
+  EXPECT_EQ(filled, 1);
+  EXPECT_TRUE(Active("WinMenu/Leaderboards"));
 }
 
 TEST_F(Menus, AChallengeWonAgainRestartsAfterOnePointSevenSeconds) {

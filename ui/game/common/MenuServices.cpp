@@ -75,6 +75,7 @@ MenuServices Defaults() {
   services.instagramOfferShown = [] {};
   services.instagramOfferAccepted = [] {};
   services.reportEarnedGems = [](int32_t, std::string_view) {};
+  services.initLeaderboards = [](engine::GameObject&) { engine::Log::Warning("No leaderboard panel to fill"); };
   return services;
 }
 

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 struct MenuServices {
   enum class Vibration { SELECTION, MEDIUM };
   enum class Badge { CHALLENGES, SKINS, ROULETTE, REWARD, MISSIONS };
@@ -44,6 +48,8 @@ struct MenuServices {
   std::function<void()> instagramOfferAccepted;
   // Gems earned through a menu, for analytics: amount and source ("BONUS_AD", "SOCIAL", ...).
   std::function<void(int32_t amount, std::string_view source)> reportEarnedGems;
+  // Fills the win menu's leaderboard panel (on `panel`) from the current ranking and starts its animation.
+  std::function<void(engine::GameObject& panel)> initLeaderboards;
 
   static MenuServices& Get();
   // Back to the defaults.

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "kernel/app/App.h"
+#include "kernel/console/DebugConsole.h"
 #include "kernel/events/EventManager.h"
 #include "progression/challenges/ChallengesManager.h"
 #include "progression/levels/LevelManager.h"
@@ -39,6 +40,16 @@ void WinMenu::OnFirstFrame() {
   if (engine::GameObject* offer = gameObject().Find("InstagramOffer"))
     MenuWidgets::Bind(*offer, "Button", [this] { OnInstagramOfferAccepted(); });
   engine::Handle<WinMenu> self(this);
+  DebugConsole::AddCommand(
+      "show", "Shows the leaderboard in the win menu",
+      [self] {
+        if (!self || !Ui::IsActive(self->gameObject()) || self->group().alpha <= 0) {
+          engine::Log::Warning("The leaderboard shows in the win menu: win a level first");
+          return;
+        }
+        self->ShowLeaderboards();
+      },
+      "leaderboards");
   pauseListener_ = engine::Application::AddPauseListener([self](bool paused) {
     if (self && paused) self->gameLostFocus = true;
   });
@@ -77,7 +88,7 @@ void WinMenu::OnShow(const UiData& data) {
   engine::GameObject* canvas = gameObject().parent();
   shouldShowChestRoom = MenuServices::Get().isChestAvailable() && canvas && canvas->Find("ChestRoomMenu");
   MenuWidgets::SetActive(menu, "InstagramOffer", false);
-  if (gameObject().Find("Leaderboards")) MenuWidgets::SetActive(menu, "Leaderboards", false);
+  MenuWidgets::SetActive(menu, "Leaderboards", false);
   bool finishedBefore =
       wasChallenge && !ChallengesManager::instance->WasCurrentChallengeFinishedForFirstTime();
   StartRoutine(finishedBefore ? FinishedAgain() : ShowReward(*win));
@@ -125,6 +136,17 @@ engine::Routine WinMenu::ShowReward(Events::Progression::Win win) {
 }
 
 void WinMenu::OnNextPressed() { nextButtonPressed = true; }
+
+void WinMenu::ShowLeaderboards() {
+  engine::CanvasGroup* leaderboards = MenuWidgets::GroupAt(gameObject(), "Leaderboards");
+  if (!leaderboards) return;
+  Ui::Show(*leaderboards, false, true, 1);
+  MenuServices::Get().initLeaderboards(leaderboards->gameObject());
+  if (auto* panel = leaderboards->gameObject().GetComponent<UiElement>()) panel->OnShow();
+  if (wasPerfect)
+    if (engine::GameObject* perfect = MenuWidgets::Child(gameObject(), "Perfect"))
+      Ui::PlayDisappearAnimation(perfect->transform());
+}
 
 void WinMenu::OnChestRoomButtonPressed() {
   if (engine::CanvasGroup* offer = MenuWidgets::GroupAt(gameObject(), "ChestRoomOffer")) Ui::Hide(*offer, false, true, 1);

@@ -28,6 +28,9 @@ class WinMenu final : public UiElement {
   void OnNextPressed();
   void OnChestRoomButtonPressed();
   void OnInstagramOfferAccepted();
+  // The "Leaderboards" group shown and its panel filled; the console's "leaderboards.show" while
+  // the menu is up (no win of the game carries the points that would show it).
+  void ShowLeaderboards();
 
  protected:
   void OnFirstFrame() override;

@@ -1,0 +1,16 @@
+#pragma once
+// A rival's row. `passedUnderPlayer`: it stands below the player's row and its rank was raised for it.
+#include "leaderboard/panel/LeaderboardsElementBase.h"
+
+class LeaderboardsElementRival final : public LeaderboardsElementBase {
+  COMPONENT_TYPE(LeaderboardsElementRival)
+ public:
+  bool passedUnderPlayer = false;
+
+  void ResetPassed(bool disablePassing) { passedUnderPlayer = disablePassing; }
+  bool HasPassedUnderPlayer() const { return passedUnderPlayer; }
+  void OnPassedUnderPlayer() {
+    passedUnderPlayer = true;
+    SetRank(setRank + 1);
+  }
+};
