@@ -76,13 +76,21 @@ TEST_F(BallEffectsTest, TheTrailsStreamBehindTheRollingBallOnly) {
   Tap();
   RunFrames(60);
   float ballZ = ball_->transform().position().z;
-  for (const char* trail : {"TrailLine", "ParticleTrail"}) {
-    SCOPED_TRACE(trail);
+  auto particlesOf = [&](const char* trail) {
     std::vector<engine::Particle> particles(500);
     particles.resize(static_cast<size_t>(Particles(trail).GetParticles(particles)));
-    ASSERT_FALSE(particles.empty());
-    for (const engine::Particle& particle : particles) EXPECT_LT(particle.position.z, ballZ + 0.3f);
-  }
+    return particles;
+  };
+  std::vector<engine::Particle> line = particlesOf("TrailLine");
+  ASSERT_FALSE(line.empty());
+  for (const engine::Particle& particle : line) EXPECT_LT(particle.position.z, ballZ + 0.3f);
+  // These start anywhere in a sphere around the ball and drift in random directions, so single
+  // ones may lie ahead: the cloud as a whole trails behind.
+  std::vector<engine::Particle> cloud = particlesOf("ParticleTrail");
+  ASSERT_FALSE(cloud.empty());
+  float meanZ = 0;
+  for (const engine::Particle& particle : cloud) meanZ += particle.position.z / static_cast<float>(cloud.size());
+  EXPECT_LT(meanZ, ballZ);
 }
 
 TEST_F(BallEffectsTest, ARunStartGivesTheSkinsRatesBack) {
