@@ -37,6 +37,7 @@
 #include "services/analytics/AnalyticsComponents.h"
 #include "services/cloudsave/CloudSaveComponents.h"
 #include "services/notifications/NotificationComponents.h"
+#include "services/sharing/SharingComponents.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/game/UiGameComponents.h"
 
@@ -69,6 +70,7 @@ void RegisterComponentTypes() {
   RegisterAnalyticsComponents();
   RegisterAdComponents();
   RegisterNotificationComponents();
+  RegisterSharingComponents();
   gameplay::RegisterObstacleComponents();
   gameplay::RegisterLevelPoolComponents();
   gameplay::RegisterCollectibleComponents();

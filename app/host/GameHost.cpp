@@ -17,12 +17,14 @@
 #include "engine/platform/IntentBridge.h"
 #include "engine/platform/UrlOpener.h"
 #include "metagame/roadmap/RoadMap.h"
+#include "services/notifications/NotificationManager.h"
 #include "services/sharing/OS.h"
 #include "leaderboard/panel/Leaderboards.h"
 #include "ui/game/common/MenuServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
@@ -49,6 +51,7 @@ std::filesystem::path PackedAssetDir() {
 GameHost::GameHost(engine::CommandLine options) : options_(std::move(options)) {}
 GameHost::~GameHost() {
   engine_.reset();  // scenes go before the window and its GL context
+  engine::ScreenCapture::Finish();
   window_.reset();
   engine::GameServicesClient::SetCurrent(nullptr);
   engine::UrlOpener::SetCurrent(nullptr);
@@ -97,6 +100,9 @@ int GameHost::Run() {
   RegisterComponentTypes();
   MenuServices::Get().openRatePage = [] { Utils::OS::OpenRatePage(false); };
   MenuServices::Get().openUrl = [](const std::string& url) { engine::UrlOpener::OpenWithCurrent(url); };
+  MenuServices::Get().notificationPreferenceChanged = [] {
+    if (NotificationManager* notifications = NotificationManager::instance.Get()) notifications->OnPreferenceChanged();
+  };
   MenuServices::Get().roadMapShouldBeVisible = [] { return RoadMap::instance && RoadMap::instance->ShouldBeVisible(); };
   MenuServices::Get().initLeaderboards = [](engine::GameObject& panel) {
     if (auto* leaderboards = panel.GetComponent<Leaderboards>()) leaderboards->Init();
@@ -175,6 +181,7 @@ void GameHost::RunLoop() {
     auto now = Clock::now();
     double delta = std::chrono::duration<double>(now - last).count();
     last = now;
+    engine::ScreenCapture::DeliverFinished();
     engine_->RunFrame(delta);
     if (auto* events = engine::EventSystem::current(); events && window_) engine::UiInputBridge::SyncTextInput(*events);
     if (window_) {
@@ -183,7 +190,10 @@ void GameHost::RunLoop() {
       bool lastFrame = engine_->quitRequested() || (options_.frames && frame + 1 >= *options_.frames);
       if (options_.screenshot && lastFrame)
         lastFrame_ = engine::Screenshot::Capture(engine::Screen::width(), engine::Screen::height());
+      engine::ScreenCapture::TakeWaiting(engine::Screen::width(), engine::Screen::height());
       window_->Present();
+    } else if (engine::ScreenCapture::HasWaiting()) {
+      engine::ScreenCapture::FailWaiting("nothing is drawn without a window");
     }
     ++frame;
   }

@@ -54,13 +54,17 @@ void AppendBytes(void* context, void* data, int size) {
 
 // Encoded in memory and written through a temporary file, so a reader polling for the file
 // never sees half a picture.
-bool WritePng(const ScreenImage& image, const std::string& path) {
+FileResult SavePng(const ScreenImage& image, const std::string& path) {
   std::vector<uint8_t> png;
   bool encoded = image.width > 0 && image.height > 0 &&
                  image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4 &&
                  stbi_write_png_to_func(AppendBytes, &png, image.width, image.height, 4, image.rgba.data(),
                                         image.width * 4);
-  FileResult written = encoded ? WriteFileAtomically(path, png) : FileResult::Failure("nothing to encode");
+  return encoded ? WriteFileAtomically(path, png) : FileResult::Failure("nothing to encode");
+}
+
+bool WritePng(const ScreenImage& image, const std::string& path) {
+  FileResult written = SavePng(image, path);
   if (!written.ok) {
     Log::Error("Cannot write the screenshot " + path + ": " + written.error);
     return false;

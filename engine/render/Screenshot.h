@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AtomicFile.h"
+
 namespace engine {
 
 struct ScreenImage {
@@ -24,6 +26,8 @@ ScreenImage Capture(int width, int height);
 // Writes a PNG whole or not at all (through a temporary file in the same folder); false (and a
 // logged error) when the image is empty or the file cannot be written.
 bool WritePng(const ScreenImage& image, const std::string& path);
+// The same without logging, for a worker thread; the result says why it failed.
+FileResult SavePng(const ScreenImage& image, const std::string& path);
 }  // namespace Screenshot
 
 }  // namespace engine
