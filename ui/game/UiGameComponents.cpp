@@ -2,6 +2,9 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "ui/game/challenges/ChallengeBoxes.h"
+#include "ui/game/chestroom/ChestRoomChestController.h"
+#include "ui/game/chestroom/ChestRoomMenu.h"
+#include "ui/game/chestroom/ChestRoomSpecialRewardController.h"
 #include "ui/game/challenges/ChallengeStartMenu.h"
 #include "ui/game/challenges/ChallengesMenu.h"
 #include "ui/game/challenges/ChallengesNotificationController.h"
@@ -44,4 +47,7 @@ void RegisterUiGameComponents() {
   ComponentRegistry::Register<ChallengesMenuListElement>();
   ComponentRegistry::Register<ChallengeStartMenu>();
   ComponentRegistry::Register<ChallengesNotificationController>();
+  ComponentRegistry::Register<ChestRoomMenu>();
+  ComponentRegistry::Register<ChestRoomChestController>();
+  ComponentRegistry::Register<ChestRoomSpecialRewardController>();
 }

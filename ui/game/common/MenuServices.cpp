@@ -43,6 +43,8 @@ MenuServices Defaults() {
   services.vibrate = [](MenuServices::Vibration kind) {
     if (kind == MenuServices::Vibration::SELECTION)
       VibrationManager::Selection();
+    else if (kind == MenuServices::Vibration::HEAVY)
+      VibrationManager::Heavy();
     else
       VibrationManager::Medium();
   };

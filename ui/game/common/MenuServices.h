@@ -15,7 +15,7 @@ class GameObject;
 }
 
 struct MenuServices {
-  enum class Vibration { SELECTION, MEDIUM };
+  enum class Vibration { SELECTION, MEDIUM, HEAVY };
   enum class Badge { CHALLENGES, SKINS, ROULETTE, REWARD, MISSIONS };
 
   // Every way out of a finished level; the scene transition's restart.
