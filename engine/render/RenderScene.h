@@ -4,6 +4,8 @@
 // Renderer reads it to draw.
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/host/Engine.h"
@@ -35,7 +37,19 @@ class RenderScene : public EngineModule {
   const std::vector<RendererComponent*>& renderers() const { return renderers_; }
   Light* mainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
 
+  // Renderers under the interface's canvases are drawn by the interface in its own order, not by
+  // the cameras. Each drawn frame starts a new pass; the interface claims its renderers for the
+  // pass from the hook, which the renderer runs before any camera draws.
+  void SetInterfaceClaims(std::function<void()> claim) { claimInterface_ = std::move(claim); }
+  void BeginDrawnFrame() {
+    ++drawnFrame_;
+    if (claimInterface_) claimInterface_();
+  }
+  uint64_t drawnFrame() const { return drawnFrame_; }
+
  private:
+  std::function<void()> claimInterface_;
+  uint64_t drawnFrame_ = 0;
   RenderSettings settings_;
   std::vector<Camera*> cameras_;
   std::vector<RendererComponent*> renderers_;

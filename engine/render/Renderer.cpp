@@ -54,6 +54,7 @@ void Renderer::RenderFrame() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   RenderScene* scene = RenderScene::Current();
   if (!scene) return;
+  scene->BeginDrawnFrame();
   for (Camera* camera : scene->CamerasInDrawOrder()) RenderCamera(*scene, *camera);
   gl::Framebuffer::BindDefault();
 }
@@ -105,18 +106,41 @@ void Renderer::Collect(RenderScene& scene, const Camera& camera) {
   items_.clear();
   transparent_.clear();
   FrustumPlanes planes = camera.frustumPlanes();
-  std::vector<DrawItem> collected;
   for (RendererComponent* renderer : scene.renderers()) {
     if ((camera.cullingMask & (1u << (renderer->gameObject().layer() & 31))) == 0) continue;
-    if (!Frustum::TestBox(planes, renderer->bounds())) {
-      ++stats_.itemsCulled;
-      continue;
-    }
-    collected.clear();
-    renderer->CollectDrawItems(camera, collected);
-    for (const DrawItem& item : collected) (item.material->IsTransparent() ? transparent_ : items_).push_back(item);
+    if (renderer->ClaimedForInterface(scene.drawnFrame())) continue;
+    CollectFrom(*renderer, camera, planes);
   }
-  stats_.itemsDrawn += static_cast<int>(items_.size() + transparent_.size());
+}
+
+void Renderer::CollectFrom(RendererComponent& renderer, const Camera& camera, const FrustumPlanes& planes) {
+  if (!Frustum::TestBox(planes, renderer.bounds())) {
+    ++stats_.itemsCulled;
+    return;
+  }
+  collected_.clear();
+  renderer.CollectDrawItems(camera, collected_);
+  for (const DrawItem& item : collected_) (item.material->IsTransparent() ? transparent_ : items_).push_back(item);
+  stats_.itemsDrawn += static_cast<int>(collected_.size());
+}
+
+void Renderer::DrawInterfaceModels(std::span<RendererComponent* const> models, const Camera& camera, bool clearDepth) {
+  RenderScene* scene = RenderScene::Current();
+  if (!scene || models.empty()) return;
+  items_.clear();
+  transparent_.clear();
+  FrustumPlanes planes = camera.frustumPlanes();
+  for (RendererComponent* model : models) CollectFrom(*model, camera, planes);
+  if (items_.empty() && transparent_.empty()) return;
+  if (clearDepth) {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  surface_.Use();
+  SetSceneUniforms(*scene, camera);
+  DrawOpaque();
+  DrawTransparent(camera);
+  gl::VertexArray::Unbind();
 }
 
 void Renderer::SetSceneUniforms(RenderScene& scene, const Camera& camera) {

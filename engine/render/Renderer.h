@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/host/Engine.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/render/gl/Buffer.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -37,12 +39,17 @@ class Renderer : public EngineModule {
   // Draws one triangle with each of its programs into a 1×1 target, so drivers that finish
   // compiling on first use do so now (behind a loading screen) rather than in the first game frame.
   void WarmUpShaders();
+  // Draws renderers the interface claimed, as seen from `camera`, into the bound target and
+  // viewport, over what is there: with `clearDepth` they only hide each other (a screen canvas),
+  // else they meet the scene's depth (a canvas in the world). Leaves the GL state of 3D drawing.
+  void DrawInterfaceModels(std::span<RendererComponent* const> models, const Camera& camera, bool clearDepth);
 
  private:
   Renderer(gl::ShaderProgram surface, gl::ShaderProgram grayscale);
   void RenderCamera(RenderScene& scene, Camera& camera);
   void Clear(const Camera& camera);
   void Collect(RenderScene& scene, const Camera& camera);
+  void CollectFrom(RendererComponent& renderer, const Camera& camera, const FrustumPlanes& planes);
   void SetSceneUniforms(RenderScene& scene, const Camera& camera);
   void DrawOpaque();
   void DrawTransparent(const Camera& camera);
@@ -61,6 +68,7 @@ class Renderer : public EngineModule {
   std::unique_ptr<gl::Texture> frameCopy_;
   std::vector<DrawItem> items_;
   std::vector<DrawItem> transparent_;
+  std::vector<DrawItem> collected_;
   std::vector<glm::mat4> models_;
   RenderStats stats_;
 };

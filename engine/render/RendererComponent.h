@@ -3,6 +3,7 @@
 // object active, by the cameras whose culling mask holds its object's layer, when its world
 // bounds meet the camera's view volume.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -29,9 +30,16 @@ class RendererComponent : public Component {
   // Adds this frame's draw items as seen from `camera`.
   virtual void CollectDrawItems(const Camera& camera, std::vector<DrawItem>& items) = 0;
 
+  // The interface draws this renderer itself in the given drawn frame; the cameras leave it out.
+  void ClaimForInterface(uint64_t drawnFrame) { interfaceFrame_ = drawnFrame; }
+  bool ClaimedForInterface(uint64_t drawnFrame) const { return interfaceFrame_ == drawnFrame; }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  uint64_t interfaceFrame_ = 0;
 };
 
 }  // namespace engine

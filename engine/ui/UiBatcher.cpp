@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/render/RendererComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
-void UiBatcher::Build(const std::vector<Canvas*>& canvases) {
+void UiBatcher::Build(const std::vector<Canvas*>& canvases, uint64_t drawnFrame) {
   if (canvases_.size() < canvases.size()) canvases_.resize(canvases.size());
   used_ = canvases.size();
   for (size_t i = 0; i < canvases.size(); ++i) {
@@ -16,11 +17,18 @@ void UiBatcher::Build(const std::vector<Canvas*>& canvases) {
     out.vertices.clear();
     out.indices.clear();
     out.batches.clear();
+    out.models.clear();
     out.viewProjection = canvases[i]->ViewProjection();
     out.worldSpace = canvases[i]->rootCanvas().renderMode == CanvasRenderMode::WorldSpace;
+    out.camera = canvases[i]->ViewCamera();
     entries_.clear();
-    UiDrawOrder::Collect(*canvases[i], entries_);
-    for (const DrawEntry& entry : entries_) AddEntry(entry, out);
+    UiDrawOrder::Collect(*canvases[i], entries_, UiDrawOrder::Models::Include);
+    for (const DrawEntry& entry : entries_) {
+      if (entry.model)
+        AddModel(entry, out, drawnFrame);
+      else
+        AddEntry(entry, out);
+    }
   }
   canvases_.resize(used_);
 }
@@ -33,7 +41,7 @@ void UiBatcher::AddEntry(const DrawEntry& entry, CanvasBatches& out) {
   if (scratch_.indices.empty()) return;
 
   std::shared_ptr<UiTexture> texture = graphic.mainTexture();
-  bool sameBatch = !out.batches.empty() && out.batches.back().texture == texture &&
+  bool sameBatch = !out.batches.empty() && !out.batches.back().IsModels() && out.batches.back().texture == texture &&
                    out.batches.back().material == graphic.material && out.batches.back().clipped == entry.clipped &&
                    (!entry.clipped || out.batches.back().clip == entry.clip);
   if (!sameBatch)
@@ -50,6 +58,18 @@ void UiBatcher::AddEntry(const DrawEntry& entry, CanvasBatches& out) {
   }
   for (uint32_t index : scratch_.indices) out.indices.push_back(base + index);
   out.batches.back().indexCount += static_cast<uint32_t>(scratch_.indices.size());
+}
+
+void UiBatcher::AddModel(const DrawEntry& entry, CanvasBatches& out, uint64_t drawnFrame) {
+  entry.model->ClaimForInterface(drawnFrame);
+  if (entry.alpha <= 0 || !out.camera) return;
+  bool sameBatch = !out.batches.empty() && out.batches.back().IsModels() && out.batches.back().clipped == entry.clipped &&
+                   (!entry.clipped || out.batches.back().clip == entry.clip);
+  if (!sameBatch)
+    out.batches.push_back({nullptr, UiMaterial::Default, entry.clipped, entry.clip, 0, 0,
+                           static_cast<uint32_t>(out.models.size()), 0});
+  out.models.push_back(entry.model);
+  ++out.batches.back().modelCount;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/UiDrawOrder.h"
 
+#include "engine/render/RendererComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,10 +18,25 @@ struct Inherited {
   bool raycastable;
 };
 
-void Walk(GameObject& object, const GameObject& root, Inherited state, std::vector<DrawEntry>& out) {
+void AddModels(GameObject& object, const Inherited& state, std::vector<DrawEntry>& out) {
+  for (const auto& component : object.components())
+    if (auto* model = dynamic_cast<RendererComponent*>(component.get()); model && model->enabled())
+      out.push_back({nullptr, model, state.alpha, state.clipped, state.clip, false});
+}
+
+void WalkHidden(GameObject& object, std::vector<DrawEntry>& out) {
+  if (!object.activeInHierarchy()) return;
+  AddModels(object, {0, false, {}, false}, out);
+  for (const auto& child : object.children()) WalkHidden(*child, out);
+}
+
+void Walk(GameObject& object, const GameObject& root, Inherited state, Models models, std::vector<DrawEntry>& out) {
   if (!object.activeInHierarchy()) return;
   if (&object != &root) {
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && (!canvas->enabled() || canvas->overrideSorting)) return;
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas && (!canvas->enabled() || canvas->overrideSorting)) {
+      if (models == Models::Include && !canvas->enabled()) WalkHidden(object, out);
+      return;
+    }
   }
   for (const auto& component : object.components()) {
     if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && group->enabled()) {
@@ -34,20 +50,21 @@ void Walk(GameObject& object, const GameObject& root, Inherited state, std::vect
   }
   for (const auto& component : object.components())
     if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled())
-      out.push_back({graphic, state.alpha, state.clipped, state.clip, state.raycastable});
-  for (const auto& child : object.children()) Walk(*child, root, state, out);
+      out.push_back({graphic, nullptr, state.alpha, state.clipped, state.clip, state.raycastable});
+  if (models == Models::Include) AddModels(object, state, out);
+  for (const auto& child : object.children()) Walk(*child, root, state, models, out);
 }
 
 }  // namespace
 
-void Collect(Canvas& sortingCanvas, std::vector<DrawEntry>& out) {
+void Collect(Canvas& sortingCanvas, std::vector<DrawEntry>& out, Models models) {
   GameObject& root = sortingCanvas.gameObject();
   Inherited start{1, false, {}, true};
   if (GameObject* parent = root.parent()) {
     start.alpha = CanvasGroup::GroupAlpha(*parent);
     start.raycastable = CanvasGroup::AllowsRaycasts(*parent);
   }
-  Walk(root, root, start, out);
+  Walk(root, root, start, models, out);
 }
 
 }  // namespace engine::UiDrawOrder

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -114,30 +115,49 @@ void UiRenderer::ForgetDeadTextures() {
   std::erase_if(textures_, [](const auto& item) { return item.second.source.expired(); });
 }
 
-void UiRenderer::Draw(const UiBatcher& batcher, glm::vec2 screenSize) {
-  drawCalls_ = 0;
-  ForgetDeadTextures();
-  glViewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
+void UiRenderer::BeginInterfaceState(bool worldSpace) {
   program_.Use();
-  program_.Set("uTexture", 0);
   vertexArray_.Bind();
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
+  // World-space canvases sit among the 3D objects; the others are drawn over everything.
+  if (worldSpace) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+}
+
+void UiRenderer::DrawModels(const CanvasBatches& canvas, const UiBatch& batch, glm::vec2 screenSize) {
+  Renderer* renderer = Engine::Exists() ? Engine::Get().GetModule<Renderer>() : nullptr;
+  if (!renderer || !canvas.camera) return;
+  SetScissor(batch, canvas.viewProjection, screenSize);
+  std::span<RendererComponent* const> models(canvas.models.data() + batch.firstModel, batch.modelCount);
+  int before = renderer->lastFrameStats().drawCalls;
+  renderer->DrawInterfaceModels(models, *canvas.camera, !canvas.worldSpace);
+  drawCalls_ += renderer->lastFrameStats().drawCalls - before;
+  BeginInterfaceState(canvas.worldSpace);
+}
+
+void UiRenderer::Draw(const UiBatcher& batcher, glm::vec2 screenSize) {
+  drawCalls_ = 0;
+  ForgetDeadTextures();
+  glViewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
+  program_.Set("uTexture", 0);
   for (const CanvasBatches& canvas : batcher.canvases()) {
-    if (canvas.indices.empty()) continue;
-    // World-space canvases sit among the 3D objects; the others are drawn over everything.
-    if (canvas.worldSpace) {
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(GL_LEQUAL);
-    } else {
-      glDisable(GL_DEPTH_TEST);
-    }
+    if (canvas.batches.empty()) continue;
+    BeginInterfaceState(canvas.worldSpace);
     program_.Set("uViewProjection", canvas.viewProjection);
     vertices_.Upload(canvas.vertices.data(), canvas.vertices.size() * sizeof(UiVertex), GL_STREAM_DRAW);
     indices_.Upload(canvas.indices.data(), canvas.indices.size() * sizeof(uint32_t), GL_STREAM_DRAW);
     for (const UiBatch& batch : canvas.batches) {
+      if (batch.IsModels()) {
+        DrawModels(canvas, batch, screenSize);
+        continue;
+      }
       BindTexture(batch.texture);
       program_.Set("uDistanceField", batch.texture->kind() == UiTexture::Kind::DistanceField ? 1 : 0);
       program_.Set("uGrayscale", batch.material == UiMaterial::Grayscale ? 1 : 0);

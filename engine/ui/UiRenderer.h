@@ -1,7 +1,9 @@
 #pragma once
 // Draws the batched canvases with OpenGL ES 3.0: one shader for tinted textures, distance-field
 // glyphs and sprites, and the grayscale material; clip rects become scissor boxes. Textures are
-// uploaded on first use and again when their pixels change. Needs a current GL context.
+// uploaded on first use and again when their pixels change. Runs of 3D models go to the engine's
+// renderer between the interface's triangles, so a model covers the images before it and later
+// panels cover the model. Needs a current GL context.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -26,6 +28,8 @@ class UiRenderer {
   explicit UiRenderer(gl::ShaderProgram program);
   void BindTexture(const std::shared_ptr<UiTexture>& texture);
   void SetScissor(const UiBatch& batch, const glm::mat4& viewProjection, glm::vec2 screenSize);
+  void BeginInterfaceState(bool worldSpace);
+  void DrawModels(const CanvasBatches& canvas, const UiBatch& batch, glm::vec2 screenSize);
   void ForgetDeadTextures();
 
   struct Uploaded {

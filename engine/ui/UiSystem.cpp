@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -33,9 +34,17 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
     events->Process();
   });
   renderHook_ = engine.AddHook(FramePhase::Render, [this] { OnRender(); });
+  // The batch is built before the cameras draw, so they leave out the models it claims.
+  if (RenderScene* scene = RenderScene::Current()) scene->SetInterfaceClaims([this] {
+    if (!SDL_GL_GetCurrentContext()) return;
+    Batch();
+    batchedForFrame_ = true;
+  });
 }
 
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() {
+  if (auto* scene = engine_.GetModule<RenderScene>()) scene->SetInterfaceClaims(nullptr);
+}
 
 glm::vec2 UiSystem::screenSize() const {
   if (screenOverride_) return *screenOverride_;
@@ -105,7 +114,8 @@ void UiSystem::UpdateLayout() {
 
 const UiBatcher& UiSystem::Batch() {
   UpdateLayout();
-  batcher_.Build(SortedCanvases());
+  RenderScene* scene = RenderScene::Current();
+  batcher_.Build(SortedCanvases(), scene ? scene->drawnFrame() : 0);
   return batcher_;
 }
 
@@ -121,7 +131,8 @@ int UiSystem::lastDrawCalls() const { return renderer_ ? renderer_->lastDrawCall
 
 void UiSystem::OnRender() {
   if (!SDL_GL_GetCurrentContext()) return;
-  Batch();
+  if (!batchedForFrame_) Batch();
+  batchedForFrame_ = false;
   Draw();
 }
 

@@ -5,6 +5,8 @@
 // headless runs), draws all canvases in one pass in the Render phase. It adds itself to the engine
 // the first time it is needed, so its hooks follow those added before it: the input system's
 // (this frame's touches are ready) and the renderer's 3D cameras (the interface draws over them).
+// The 3D renderers under its canvases are its own: it batches before the cameras draw, claiming
+// them, and draws them in the interface's order, hidden with their panel.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -56,6 +58,7 @@ class UiSystem final : public EngineModule {
   UiBatcher batcher_;
   std::unique_ptr<UiRenderer> renderer_;
   bool rendererFailed_ = false;
+  bool batchedForFrame_ = false;
   int inputHook_ = 0;
   int renderHook_ = 0;
 };
