@@ -22,6 +22,8 @@
 #include "ui/game/menus/SettingsMenu.h"
 #include "ui/game/menus/StartMenu.h"
 #include "ui/game/menus/WinMenu.h"
+#include "ui/game/roulette/RouletteMenu.h"
+#include "ui/game/roulette/RoulettePart.h"
 
 void RegisterUiGameComponents() {
   using engine::ComponentRegistry;
@@ -50,4 +52,6 @@ void RegisterUiGameComponents() {
   ComponentRegistry::Register<ChestRoomMenu>();
   ComponentRegistry::Register<ChestRoomChestController>();
   ComponentRegistry::Register<ChestRoomSpecialRewardController>();
+  ComponentRegistry::Register<RouletteMenu>();
+  ComponentRegistry::Register<RoulettePart>();
 }

@@ -45,6 +45,7 @@ inline std::optional<int32_t> CompleteValue(const std::vector<uint8_t>& bytes) {
 struct Outcome {
   bool acknowledged = false;  // the child finished at least one round
   int32_t lastAck = 0;
+  pid_t pid = 0;  // the child's, which may name what it left behind
 };
 
 // Forks `child`, which writes the number of each finished round to the file descriptor it is
@@ -63,6 +64,7 @@ inline Outcome RunAndKill(const std::function<void(int ackFd)>& child, std::mt19
     ::_exit(1);
   }
   ::close(fds[1]);
+  outcome.pid = pid;
   pollfd poller{fds[0], POLLIN, 0};
   outcome.acknowledged = ::poll(&poller, 1, FIRST_ACK_TIMEOUT_MS) == 1 &&
                          ::read(fds[0], &outcome.lastAck, sizeof outcome.lastAck) == sizeof outcome.lastAck;
