@@ -144,6 +144,51 @@ float Home(glm::vec2 p) {
   return Subtract(Union({roof, walls}), door);
 }
 
+float Speaker(glm::vec2 p) {
+  float box = RoundedBox(p, {S * 0.24f, S * 0.5f}, {S * 0.09f, S * 0.12f}, S * 0.02f);
+  float cone = Polygon(p, {{S * 0.3f, S * 0.38f}, {S * 0.52f, S * 0.18f}, {S * 0.52f, S * 0.82f}, {S * 0.3f, S * 0.62f}});
+  glm::vec2 d = p - glm::vec2(S * 0.5f, S * 0.5f);
+  // Two sound waves: arcs of rings, only to the right of the cone.
+  float facing = glm::abs(std::atan2(d.y, d.x)) < 0.75f ? 0.0f : S;
+  float near = std::abs(glm::length(d) - S * 0.17f) - S * 0.035f + facing;
+  float far = std::abs(glm::length(d) - S * 0.3f) - S * 0.035f + facing;
+  return Union({box, cone, near, far});
+}
+
+float Vibration(glm::vec2 p) {
+  float phone = Subtract(RoundedBox(p, C, {S * 0.16f, S * 0.3f}, S * 0.05f), RoundedBox(p, C, {S * 0.1f, S * 0.23f}, S * 0.02f));
+  auto zigzag = [&](float x, float side) {
+    return Union({Capsule(p, {x, S * 0.62f}, {x + side * S * 0.06f, S * 0.54f}, S * 0.025f),
+                  Capsule(p, {x + side * S * 0.06f, S * 0.54f}, {x, S * 0.46f}, S * 0.025f),
+                  Capsule(p, {x, S * 0.46f}, {x + side * S * 0.06f, S * 0.38f}, S * 0.025f)});
+  };
+  return Union({phone, zigzag(S * 0.26f, -1), zigzag(S * 0.74f, 1)});
+}
+
+float Bell(glm::vec2 p) {
+  float dome = Union({Circle(p, {S * 0.5f, S * 0.6f}, S * 0.2f), RoundedBox(p, {S * 0.5f, S * 0.45f}, {S * 0.2f, S * 0.15f}, S * 0.02f)});
+  float rim = RoundedBox(p, {S * 0.5f, S * 0.3f}, {S * 0.3f, S * 0.04f}, S * 0.04f);
+  float clapper = Circle(p, {S * 0.5f, S * 0.19f}, S * 0.07f);
+  float knob = Circle(p, {S * 0.5f, S * 0.83f}, S * 0.05f);
+  return Union({dome, rim, clapper, knob});
+}
+
+float Close(glm::vec2 p) {
+  float a = S * 0.24f, b = S * 0.76f;
+  return Union({Capsule(p, {a, a}, {b, b}, S * 0.07f), Capsule(p, {a, b}, {b, a}, S * 0.07f)});
+}
+
+// A circular arrow, three quarters round, turning anticlockwise from the top.
+float Restart(glm::vec2 p) {
+  glm::vec2 d = p - C;
+  float angle = std::atan2(d.y, d.x);  // -pi..pi, 0 to the right
+  float ring = std::abs(glm::length(d) - S * 0.28f) - S * 0.06f;
+  float gap = angle > 0.2f && angle < 1.4f ? S : 0.0f;  // the open quarter at the upper right
+  float head = Polygon(p, {{S * 0.5f, S * 0.92f}, {S * 0.5f, S * 0.64f}, {S * 0.7f, S * 0.78f}});
+  return Union({ring + gap, head});
+}
+
+
 using Maker = std::function<std::shared_ptr<const Sprite>()>;
 
 const std::map<std::string_view, Maker>& Makers() {
@@ -180,6 +225,11 @@ const std::map<std::string_view, Maker>& Makers() {
        }},
       {"video", [] { return Icon("video", Video); }},
       {"home", [] { return Icon("home", Home); }},
+      {"speaker", [] { return Icon("speaker", Speaker); }},
+      {"vibration", [] { return Icon("vibration", Vibration); }},
+      {"bell", [] { return Icon("bell", Bell); }},
+      {"close", [] { return Icon("close", Close); }},
+      {"restart", [] { return Icon("restart", Restart); }},
   };
   return makers;
 }

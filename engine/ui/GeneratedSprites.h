@@ -2,8 +2,9 @@
 // The sprites of the game's look, drawn by our own code as distance fields so they stay crisp at
 // any scale: "rounded-box" and "bevelled-box" (nine-sliced), "circle", "ring", "star", "heart",
 // "gem", "key", "lock", "check-mark", "arrow-left", "arrow-right", "arrow-up", "arrow-down",
-// "gear", "share", "play", "video". All are white (the bevel darker) and take the image's colour;
-// all but the two-toned bevelled box are drawn into the shared interface atlas.
+// "gear", "share", "play", "video", "home", "speaker", "vibration", "bell", "close" and "restart".
+// All are white (the bevel darker) and take the image's colour; all but the two-toned
+// bevelled box are drawn into the shared interface atlas.
 
 #include <memory>
 #include <string_view>

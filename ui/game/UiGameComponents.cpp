@@ -8,7 +8,9 @@
 #include "ui/game/challenges/ChallengeStartMenu.h"
 #include "ui/game/challenges/ChallengesMenu.h"
 #include "ui/game/challenges/ChallengesNotificationController.h"
+#include "ui/game/common/AdBar.h"
 #include "ui/game/common/CommonUi.h"
+#include "ui/game/common/UiButton.h"
 #include "ui/game/inventory/GemGroup.h"
 #include "ui/game/inventory/InventoryEffectsManager.h"
 #include "ui/game/inventory/KeyGroup.h"
@@ -21,6 +23,7 @@
 #include "ui/game/menus/RateOffer.h"
 #include "ui/game/menus/SettingsMenu.h"
 #include "ui/game/menus/StartMenu.h"
+#include "ui/game/menus/StartOverlay.h"
 #include "ui/game/menus/WinMenu.h"
 #include "ui/game/roulette/RouletteMenu.h"
 #include "ui/game/roulette/RoulettePart.h"
@@ -29,10 +32,13 @@ void RegisterUiGameComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<UiManager>();
   ComponentRegistry::Register<CommonUi>();
+  ComponentRegistry::Register<AdBar>();
+  ComponentRegistry::Register<UiButton>();
   ComponentRegistry::Register<GemGroup>();
   ComponentRegistry::Register<KeyGroup>();
   ComponentRegistry::Register<InventoryEffectsManager>();
   ComponentRegistry::Register<StartMenu>();
+  ComponentRegistry::Register<StartOverlay>();
   ComponentRegistry::Register<InGameMenu>();
   ComponentRegistry::Register<BonusLevelGroup>();
   ComponentRegistry::Register<ProgressBar>();

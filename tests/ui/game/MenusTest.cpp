@@ -5,13 +5,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/window/Screen.h"
 #include "kernel/app/App.h"
 #include "kernel/console/DebugConsole.h"
+#include "kernel/input/QJoystick.h"
 #include "kernel/preferences/Preferences.h"
 #include "tests/ui/game/MenuFixture.h"
 #include "ui/game/inventory/InventoryEffectsManager.h"
 #include "ui/game/menus/FailMenu.h"
 #include "ui/game/menus/StartMenu.h"
+#include "ui/game/menus/StartOverlay.h"
 
 namespace {
 
@@ -308,6 +311,97 @@ TEST_F(Menus, TheRateOfferOpensTheStoreFromFourStars) {
     EXPECT_FALSE(IsUp("RateOffer"));
     EXPECT_EQ(services_.rateOpens, opens);
   }
+}
+
+// A phone's screen with cut-outs from the start.
+class MenusWithCutOuts : public Menus {
+ protected:
+  void BeforeStart() override { engine::Screen::SetSimulatedCutOuts(true); }
+  void TearDown() override {
+    Menus::TearDown();
+    engine::Screen::SetSimulatedCutOuts(false);
+  }
+};
+
+TEST_F(MenusWithCutOuts, TheAdStripGrowsByTheBottomInsetOnceAndGoesForGoodWithoutBanners) {
+  Init();
+  Advance(0.1);
+  auto& strip = *Widget("StartMenu/BottomBar").GetComponent<engine::RectTransform>();
+  float grown = strip.sizeDelta.y;
+  EXPECT_FLOAT_EQ(grown, 110 + engine::Screen::safeArea().y) << "a canvas at scale 1 grows by the inset in pixels";
+  Init();
+  Advance(0.1);
+  EXPECT_FLOAT_EQ(strip.sizeDelta.y, grown) << "once per process";
+  auto noBanners = std::make_shared<AppConfig>();
+  noBanners->bannerAds = false;
+  App::SetCurrentConfig(noBanners);
+  Init();
+  Advance(0.1);
+  EXPECT_FALSE(Active("StartMenu/BottomBar"));
+  App::SetCurrentConfig(nullptr);
+  Init();
+  Advance(0.1);
+  EXPECT_FALSE(Active("StartMenu/BottomBar")) << "a strip once off stays off";
+}
+
+TEST_F(Menus, TheStartOverlayPulsesUntilTheRunStartsAndATapStartsIt) {
+  auto config = std::make_shared<CommonUiConfig>();
+  config->hasStartOverlay = true;
+  commonUi_->config = config;
+  Init();
+  Advance(0.05);
+  ASSERT_TRUE(Active("StartMenu/StartOverlay"));
+  engine::Transform& text = Widget("StartMenu/StartOverlay/Text").transform();
+  Advance(0.95 - 0.05, 0.005);
+  EXPECT_NEAR(text.localScale().x, 1 - StartOverlay::TEXT_SCALE_CHANGE_X, 0.01f);
+  EXPECT_NEAR(text.localScale().y, 1 + StartOverlay::TEXT_SCALE_CHANGE_Y, 0.01f);
+  Advance(0.6, 0.005);  // three wobbles later: wide and low
+  EXPECT_NEAR(text.localScale().x, 1 + StartOverlay::TEXT_SCALE_CHANGE_X, 0.01f);
+  EXPECT_NEAR(text.localScale().y, 1 - StartOverlay::TEXT_SCALE_CHANGE_Y, 0.01f);
+  Advance(0.25 + 0.75, 0.005);  // settled, and the next round waits
+  EXPECT_NEAR(text.localScale().x, 1, 0.01f);
+  int starts = 0;
+  events_->AddListener<Events::Progression::Start>(commonUi_, std::function<void()>([&starts] { ++starts; }));
+  Click("StartMenu/StartOverlay");
+  EXPECT_EQ(starts, 1);
+  EXPECT_FALSE(Widget("StartMenu/StartOverlay").GetComponent<StartOverlay>()->IsPulsing());
+}
+
+TEST_F(Menus, TheJoystickFadesInWhileTheFingerIsDownAndFollowsItsOriginAndKnob) {
+  // The stick's state is set by hand: its own update would read the (absent) touch input.
+  engine::GameObject& stickObject = engine::GameObject::Create("Stick");
+  auto& stick = stickObject.AddComponent<QJoystick>();
+  stick.SetEnabled(false);
+  QJoystick::instance = &stick;
+  stick.config.enabled = true;
+  stick.config.show = true;
+  stick.config.alpha = 0.8f;
+  Init();
+  Start();
+  Advance(0.6);
+  ASSERT_TRUE(Active("InGameMenu"));
+  auto& group = *Widget("InGameMenu/Joystick").GetComponent<engine::CanvasGroup>();
+  auto& background = *Widget("InGameMenu/Joystick/Background").GetComponent<engine::RectTransform>();
+  auto& handle = *Widget("InGameMenu/Joystick/Handle").GetComponent<engine::RectTransform>();
+  EXPECT_EQ(background.sizeDelta, glm::vec2(3.5f * stick.config.radius));
+  EXPECT_EQ(handle.sizeDelta, glm::vec2(1.5f * stick.config.radius));
+  EXPECT_EQ(group.alpha, 0);
+  stick.mouseDown = true;
+  stick.pointerStartPosition = {100, 200};
+  stick.pointerEndPosition = {160, 230};
+  Advance(0.05, 1.0 / 100);
+  EXPECT_NEAR(group.alpha, 0.4f, 0.01f) << "half way through the 0.1 s fade";
+  Advance(0.1, 1.0 / 100);
+  EXPECT_FLOAT_EQ(group.alpha, 0.8f);
+  EXPECT_EQ(background.anchoredPosition, glm::vec2(100, 200)) << "the panel's rect is the screen's size here";
+  EXPECT_EQ(handle.anchoredPosition, glm::vec2(160, 230));
+  stick.mouseDown = false;
+  Advance(0.15, 1.0 / 100);
+  EXPECT_EQ(group.alpha, 0);
+  stick.config.enabled = false;
+  Advance(0.02);
+  EXPECT_FALSE(Active("InGameMenu/Joystick"));
+  QJoystick::instance = nullptr;
 }
 
 }  // namespace
