@@ -49,7 +49,7 @@ build/test/app/tumbleball --headless --data-dir build/fuzz-save/played --frames 
 # A seed is the file's index in the fuzz target's SAVE_FILES, as one byte, then the file.
 index=0
 for name in progress.bin gems.bin score.bin challenges.bin skins.bin session.bin retention.bin chestroom.bin \
-    roulette.bin daily-missions.bin daily-reward.bin notifications.bin; do
+    roulette.bin daily-missions.bin daily-reward.bin notifications.bin offers.bin; do
   for run in first-start played; do
     file=build/fuzz-save/$run/Saves/$name
     if [ -f "$file" ]; then { printf "\\$(printf %03o "$index")"; cat "$file"; } >"$seeds/$run-$name"; fi

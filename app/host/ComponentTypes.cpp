@@ -32,6 +32,7 @@
 #include "progression/challenges/ChallengeComponents.h"
 #include "progression/gems/GemComponents.h"
 #include "progression/levels/LevelComponents.h"
+#include "progression/offers/OfferComponents.h"
 #include "progression/score/ScoreComponents.h"
 #include "services/ads/AdComponents.h"
 #include "services/analytics/AnalyticsComponents.h"
@@ -64,6 +65,7 @@ void RegisterComponentTypes() {
   RegisterLeaderboardsComponents();
   RegisterLeaderboardsPanelComponents();
   RegisterLevelComponents();
+  RegisterOfferComponents();
   RegisterGemComponents();
   RegisterScoreComponents();
   RegisterChallengeComponents();

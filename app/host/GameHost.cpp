@@ -14,9 +14,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopGameServices.h"
 #include "engine/platform/DesktopLocalNotifications.h"
+#include "engine/platform/InAppReview.h"
 #include "engine/platform/IntentBridge.h"
 #include "engine/platform/UrlOpener.h"
 #include "metagame/roadmap/RoadMap.h"
+#include "progression/offers/OfferManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/sharing/OS.h"
 #include "leaderboard/panel/Leaderboards.h"
@@ -57,6 +59,7 @@ GameHost::~GameHost() {
   engine::UrlOpener::SetCurrent(nullptr);
   engine::IntentBridge::SetCurrent(nullptr);
   engine::LocalNotifications::SetCurrent(nullptr);
+  engine::InAppReview::SetCurrent(nullptr);
 }
 
 bool GameHost::SetUpFiles() {
@@ -81,6 +84,8 @@ bool GameHost::SetUpFiles() {
       engine::Paths::DataDir() / engine::DesktopLocalNotifications::FILE_NAME, options_.fromNotification.value_or(-1),
       LocalDateTime::UtcNow());
   engine::LocalNotifications::SetCurrent(notifications_.get());
+  inAppReview_ = std::make_unique<engine::DesktopInAppReview>();
+  engine::InAppReview::SetCurrent(inAppReview_.get());
   return true;
 }
 
@@ -100,6 +105,19 @@ int GameHost::Run() {
   RegisterComponentTypes();
   MenuServices::Get().openRatePage = [] { Utils::OS::OpenRatePage(false); };
   MenuServices::Get().openUrl = [](const std::string& url) { engine::UrlOpener::OpenWithCurrent(url); };
+  MenuServices::Get().rateOfferAccepted = [] {
+    if (OfferManager* offers = OfferManager::instance.Get()) offers->OnRateOfferAccepted();
+  };
+  MenuServices::Get().shouldShowInstagramOffer = [] {
+    OfferManager* offers = OfferManager::instance.Get();
+    return offers != nullptr && offers->ShouldShowInstagramOffer();
+  };
+  MenuServices::Get().instagramOfferShown = [] {
+    if (OfferManager* offers = OfferManager::instance.Get()) offers->OnShowInstagramOffer();
+  };
+  MenuServices::Get().instagramOfferAccepted = [] {
+    if (OfferManager* offers = OfferManager::instance.Get()) offers->OnInstagramOfferAccepted();
+  };
   MenuServices::Get().notificationPreferenceChanged = [] {
     if (NotificationManager* notifications = NotificationManager::instance.Get()) notifications->OnPreferenceChanged();
   };

@@ -12,6 +12,7 @@ namespace engine {
 class Engine;
 class GameServicesClient;
 class IntentBridge;
+class InAppReview;
 class LocalNotifications;
 class UrlOpener;
 class Window;
@@ -39,6 +40,7 @@ class GameHost {
   std::unique_ptr<engine::UrlOpener> urlOpener_;
   std::unique_ptr<engine::IntentBridge> intentBridge_;
   std::unique_ptr<engine::LocalNotifications> notifications_;
+  std::unique_ptr<engine::InAppReview> inAppReview_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   ConsoleOverlay* consoleOverlay_ = nullptr;  // owned by the engine; only with a window

@@ -41,6 +41,7 @@
 #include "progression/gems/GemManager.h"
 #include "progression/levels/LevelManager.h"
 #include "progression/levels/Progression.h"
+#include "progression/offers/OfferManager.h"
 #include "progression/score/ScoreManager.h"
 #include "services/notifications/NotificationManager.h"
 
@@ -55,6 +56,7 @@ const char* const SAVE_FILES[] = {
     ChallengesManager::SAVE_FILE_NAME, SkinsManager::SAVE_FILE_NAME, SessionManager::SAVE_FILE_NAME,
     RetentionManager::SAVE_FILE_NAME, ChestRoomManager::SAVE_FILE_NAME, Roulette::SAVE_FILE_NAME,
     DailyMissionsManager::SAVE_FILE_NAME, DailyReward::SAVE_FILE_NAME, NotificationManager::SAVE_FILE_NAME,
+    OfferManager::SAVE_FILE_NAME,
 };
 constexpr size_t SAVE_FILE_COUNT = std::size(SAVE_FILES);
 
@@ -110,6 +112,7 @@ Files StartLoadAndSave() {
   // Without preferences the switch reads off, so no plan with random times is drawn; its loading
   // step writes the file it read.
   kept.AddComponent<NotificationManager>();
+  auto& offers = kept.AddComponent<OfferManager>();
   engine->RunFrames(1);
   loading.ProcessLoadingQueue();
   for (int frame = 0; frame < 200 && !loading.IsLoadingDone(); ++frame) engine->RunFrames(1);
@@ -128,6 +131,7 @@ Files StartLoadAndSave() {
   roulette.Save();
   reward.Save();
   missions.Save();
+  offers.Save();
   saves.FlushNow();
   engine.reset();
   return ReadFolder();

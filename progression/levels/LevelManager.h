@@ -41,6 +41,7 @@ class LevelManager : public engine::Component {
   int32_t GetCurrentLevelMaxProgressPercent() const { return currentLevelMaxProgressPercent; }
   int32_t GetCommonLevelCount() const { return Config().commonLevelCount; }
   int32_t GetBonusLevelCount() const { return Config().bonusLevelCount; }
+  int32_t GetRateOfferLevel() const { return Config().RateOfferLevel(); }
   int32_t GetRepeatableCommonLevelCount() const;
   int32_t GetPlaythroughIndex();
   // The chest room closes just before it restarts the game scene: no bonus level follows directly.

@@ -7,6 +7,7 @@
 #include "engine/platform/IntentBridge.h"
 #include "engine/platform/UrlOpener.h"
 #include "kernel/app/App.h"
+#include "services/sharing/InAppRateOffer.h"
 #include "services/sharing/PackageName.h"
 #include "services/sharing/StoreHosts.h"
 #include "ui/framework/panels/UiManagerBase.h"
@@ -65,7 +66,7 @@ void OS::OpenStorePage(const std::string& gameStoreSuffix) {
 
 void OS::OpenRatePage(bool seamless) {
   if (seamless) {
-    engine::Log::Error("In-app review is not available on this desktop build");
+    ShowInAppRateOffer();
     return;
   }
   const std::string& id = engine::ApplicationIdentity::Current().packageIdentifier;
@@ -89,5 +90,7 @@ void OS::OpenRatePage(bool seamless) {
 }
 
 bool OS::IsGameInstalled(const std::string&) { return false; }
+
+void OS::ShowInAppRateOffer() { InAppRateOffer::Show(); }
 
 }  // namespace Utils

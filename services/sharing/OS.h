@@ -10,9 +10,9 @@ namespace Utils {
 class OS {
  public:
   static void OpenStorePage(const std::string& gameStoreSuffix);
-  // seamless asks for the in-app review flow, which this desktop build does not offer: it is
-  // logged and nothing opens.
+  // seamless runs the store's in-app review flow instead, whatever the target store.
   static void OpenRatePage(bool seamless);
+  static void ShowInAppRateOffer();
   // Never inspects the device: every other game counts as not installed.
   static bool IsGameInstalled(const std::string& packageName);
 };
