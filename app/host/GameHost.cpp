@@ -15,12 +15,14 @@
 #include "engine/platform/DesktopGameServices.h"
 #include "engine/platform/DesktopLocalNotifications.h"
 #include "engine/platform/InAppReview.h"
+#include "engine/platform/ShareSheet.h"
 #include "engine/platform/IntentBridge.h"
 #include "engine/platform/UrlOpener.h"
 #include "metagame/roadmap/RoadMap.h"
 #include "progression/offers/OfferManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/sharing/OS.h"
+#include "services/sharing/SocialManager.h"
 #include "leaderboard/panel/Leaderboards.h"
 #include "ui/game/common/MenuServices.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -60,6 +62,7 @@ GameHost::~GameHost() {
   engine::IntentBridge::SetCurrent(nullptr);
   engine::LocalNotifications::SetCurrent(nullptr);
   engine::InAppReview::SetCurrent(nullptr);
+  engine::ShareSheet::SetCurrent(nullptr);
 }
 
 bool GameHost::SetUpFiles() {
@@ -86,6 +89,8 @@ bool GameHost::SetUpFiles() {
   engine::LocalNotifications::SetCurrent(notifications_.get());
   inAppReview_ = std::make_unique<engine::DesktopInAppReview>();
   engine::InAppReview::SetCurrent(inAppReview_.get());
+  shareSheet_ = std::make_unique<engine::DesktopShareSheet>();
+  engine::ShareSheet::SetCurrent(shareSheet_.get());
   return true;
 }
 
@@ -105,6 +110,12 @@ int GameHost::Run() {
   RegisterComponentTypes();
   MenuServices::Get().openRatePage = [] { Utils::OS::OpenRatePage(false); };
   MenuServices::Get().openUrl = [](const std::string& url) { engine::UrlOpener::OpenWithCurrent(url); };
+  MenuServices::Get().shareGame = [] {
+    if (SocialManager* social = SocialManager::instance.Get()) social->ShareSimple();
+  };
+  MenuServices::Get().openInstagram = [] {
+    if (SocialManager* social = SocialManager::instance.Get()) social->OpenInstagram();
+  };
   MenuServices::Get().rateOfferAccepted = [] {
     if (OfferManager* offers = OfferManager::instance.Get()) offers->OnRateOfferAccepted();
   };

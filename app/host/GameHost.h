@@ -14,6 +14,7 @@ class GameServicesClient;
 class IntentBridge;
 class InAppReview;
 class LocalNotifications;
+class ShareSheet;
 class UrlOpener;
 class Window;
 }  // namespace engine
@@ -41,6 +42,7 @@ class GameHost {
   std::unique_ptr<engine::IntentBridge> intentBridge_;
   std::unique_ptr<engine::LocalNotifications> notifications_;
   std::unique_ptr<engine::InAppReview> inAppReview_;
+  std::unique_ptr<engine::ShareSheet> shareSheet_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   ConsoleOverlay* consoleOverlay_ = nullptr;  // owned by the engine; only with a window

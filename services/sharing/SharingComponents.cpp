@@ -2,5 +2,9 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "services/sharing/ScreenshotManager.h"
+#include "services/sharing/SocialManager.h"
 
-void RegisterSharingComponents() { engine::ComponentRegistry::Register<ScreenshotManager>(); }
+void RegisterSharingComponents() {
+  engine::ComponentRegistry::Register<ScreenshotManager>();
+  engine::ComponentRegistry::Register<SocialManager>();
+}

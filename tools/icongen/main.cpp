@@ -6,7 +6,7 @@
 #include "tools/icongen/core/IconPainter.h"
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string_view(argv[1]) == "--out") return icongen::WriteNotificationIcons(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string_view(argv[1]) == "--out") return icongen::WriteIcons(argv[2]) ? 0 : 1;
   std::cerr << "usage: icongen --out ASSET_DIR\n";
   return 2;
 }

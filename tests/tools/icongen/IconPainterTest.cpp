@@ -40,9 +40,15 @@ TEST(IconPainterTest, LargeIconIsAnOpaqueRoundedSquareAndRepeats) {
   EXPECT_EQ(icongen::PaintLargeIcon(256).rgba, icon.rgba);
 }
 
-TEST(IconPainterTest, BothIconsAreWrittenAsPngFiles) {
+TEST(IconPainterTest, TheIconsAreWrittenAsPngAndTheSharePictureAsJpeg) {
   auto dir = std::filesystem::temp_directory_path() / ("tumbleball-icons-" + std::to_string(::getpid()));
-  ASSERT_TRUE(icongen::WriteNotificationIcons(dir));
+  ASSERT_TRUE(icongen::WriteIcons(dir));
+  std::ifstream jpg(dir / "Icon.jpg", std::ios::binary);
+  EXPECT_EQ(jpg.get(), 0xFF);
+  EXPECT_EQ(jpg.get(), 0xD8);
+  RgbaImage share = icongen::PaintShareIcon(128);
+  EXPECT_EQ(share.At(0, 0)[0], 255);  // the rounded corner turns white
+  EXPECT_EQ(share.At(0, 0)[3], 255);
   for (const char* name : {"icon_small.png", "icon_large.png"}) {
     std::ifstream in(dir / "notifications" / name, std::ios::binary);
     std::string head(8, '\0');

@@ -103,7 +103,18 @@ RgbaImage PaintLargeIcon(int size) {
   return image;
 }
 
-bool WriteNotificationIcons(const std::filesystem::path& assetDir) {
+RgbaImage PaintShareIcon(int size) {
+  RgbaImage image = PaintLargeIcon(size);
+  for (size_t i = 0; i < image.rgba.size(); i += 4) {
+    float alpha = image.rgba[i + 3] / 255.0f;
+    for (size_t c = 0; c < 3; ++c)
+      image.rgba[i + c] = static_cast<uint8_t>(std::lround(image.rgba[i + c] * alpha + 255.0f * (1 - alpha)));
+    image.rgba[i + 3] = 255;
+  }
+  return image;
+}
+
+bool WriteIcons(const std::filesystem::path& assetDir) {
   std::filesystem::path folder = assetDir / "notifications";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -111,7 +122,13 @@ bool WriteNotificationIcons(const std::filesystem::path& assetDir) {
     std::cerr << "icongen: cannot create " << folder << ": " << error.message() << "\n";
     return false;
   }
-  return WritePng(PaintSmallIcon(96), folder / "icon_small.png") && WritePng(PaintLargeIcon(256), folder / "icon_large.png");
+  if (!WritePng(PaintSmallIcon(96), folder / "icon_small.png")) return false;
+  if (!WritePng(PaintLargeIcon(256), folder / "icon_large.png")) return false;
+  RgbaImage share = PaintShareIcon(512);
+  std::filesystem::path jpg = assetDir / "Icon.jpg";
+  if (stbi_write_jpg(jpg.string().c_str(), share.width, share.height, 4, share.rgba.data(), 92) != 0) return true;
+  std::cerr << "icongen: cannot write " << jpg << "\n";
+  return false;
 }
 
 }  // namespace icongen

@@ -1,6 +1,7 @@
 #pragma once
 // The game's icons, painted from shapes at build time: the notification icons (a small white
-// silhouette for the status bar, a large coloured one beside the text). Same output on every run.
+// silhouette for the status bar, a large coloured one beside the text) and the picture sent with a
+// share. Same output on every run.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +22,11 @@ RgbaImage PaintSmallIcon(int size);
 // The same ball, shaded, on a rounded square in the game's warm colours.
 RgbaImage PaintLargeIcon(int size);
 
-// Writes "notifications/icon_small.png" and "notifications/icon_large.png" under `assetDir`.
-bool WriteNotificationIcons(const std::filesystem::path& assetDir);
+// The large icon on white, with no transparency: the picture shared with the game's link.
+RgbaImage PaintShareIcon(int size);
+
+// Writes "notifications/icon_small.png", "notifications/icon_large.png" and the share picture
+// "Icon.jpg" under `assetDir`.
+bool WriteIcons(const std::filesystem::path& assetDir);
 
 }  // namespace icongen
