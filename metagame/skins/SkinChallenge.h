@@ -18,6 +18,9 @@ class SkinChallenge {
   // Stores any value (a lower one replaces a higher one); at the target it finishes, once.
   void SetProgress(int32_t progress);
   bool IsFinished() const { return finished; }
+  // Stores the progress without finishing: a purchase writes the skin it bought before its picks
+  // end; the SetProgress at the result, or the next load of the file, then unlocks it.
+  void RecordProgress(int32_t value) { progress = value; }
   // The state before a saved progress is applied.
   void Reset();
 

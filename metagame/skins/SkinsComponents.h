@@ -1,4 +1,4 @@
 #pragma once
-// Registers the skins manager's component type for scene data.
+// Registers the component types of the skins manager and the skins screen for scene data.
 
 void RegisterSkinsComponents();

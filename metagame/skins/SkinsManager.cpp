@@ -4,12 +4,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/ConfigAsset.h"
+#include "engine/scene/GameObject.h"
 #include "kernel/app/Singleton.h"
 #include "kernel/events/CoreEvents.h"
 #include "kernel/events/EventManager.h"
 #include "kernel/events/MetagameEvents.h"
 #include "kernel/events/ServiceEvents.h"
 #include "kernel/loading/ResourceManager.h"
+#include "kernel/messages/MessageManager.h"
+#include "metagame/skins/SkinsMenu.h"
 
 engine::Handle<SkinsManager> SkinsManager::instance;
 
@@ -27,9 +30,17 @@ void SkinsManager::OnFirstFrame() {
   if (ResourceManager* loading = ResourceManager::instance.Get())
     loading->AddToLoadingQueue([self] { if (self) self->Init(); }, STEP_NAME, false);
   if (EventManager* events = EventManager::instance.Get()) {
+    events->AddListener<Events::Core::Init>(this, [this] { OnInit(); });
     events->AddListener<Events::Core::End>(this, [this] { Save(); });
     events->AddListener<Events::DataStorage::CloudSaveLoaded>(this, [this] { Load(); });
   }
+}
+
+// The skins screen builds its pages at the first game-scene start; later starts find them built.
+void SkinsManager::OnInit() {
+  MessageManager* messages = MessageManager::instance.Get();
+  engine::GameObject* screen = messages ? messages->AskSceneObject("SkinsMenu") : nullptr;
+  if (SkinsMenu* menu = screen ? screen->GetComponent<SkinsMenu>() : nullptr) menu->Populate();
 }
 
 void SkinsManager::Init() {

@@ -89,6 +89,8 @@ class SkinsManager : public engine::Component {
 
   // The loading step: default state, console commands, then the save file.
   void Init();
+  // At each game-scene start: has the skins screen build its pages, once.
+  void OnInit();
 
   const std::map<std::string, UnlockableSkin*, std::less<>>& currentSkins() const { return currentSkin_; }
   const std::vector<std::unique_ptr<SampleSkinChallenge>>& challenges() const { return challenges_; }

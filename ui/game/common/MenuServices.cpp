@@ -5,6 +5,7 @@
 #include "kernel/audio/SfxManager.h"
 #include "kernel/vibration/VibrationManager.h"
 #include "metagame/chestroom/ChestRoomManager.h"
+#include "metagame/skins/SkinsNotificationController.h"
 #include "metagame/daily/Daily.h"
 #include "metagame/daily/DailyMissionsManager.h"
 #include "metagame/daily/DailyReward.h"
@@ -59,6 +60,7 @@ MenuServices Defaults() {
   services.roadMapShouldBeVisible = [] { return false; };
   services.badgeCount = [](MenuServices::Badge badge) {
     if (badge == MenuServices::Badge::CHALLENGES) return ChallengesNotificationController::ShouldShow() ? 1 : 0;
+    if (badge == MenuServices::Badge::SKINS) return SkinsNotificationController::GetCount();
     if (badge == MenuServices::Badge::ROULETTE) return Roulette::instance && Roulette::instance->IsReady() ? 1 : 0;
     if (badge == MenuServices::Badge::REWARD) return Daily::Reward() && Daily::Reward()->IsReady() ? 1 : 0;
     if (badge == MenuServices::Badge::MISSIONS)
