@@ -111,7 +111,8 @@ int32_t SkinsMenuPagesManager::GetLockedSkinCount(int32_t pageIndex) const {
 // ---- Opening and packs ----
 
 void SkinsMenuPagesManager::InitFirstTime() {
-  if (initialized) return;
+  // The screen's object is there from the scene's load; its pages come at the first game-scene start.
+  if (initialized || instance.Get() != this) return;
   SkinsManager* skins = SkinsManager::instance.Get();
   if (!skins || skins->GetSkinPackCount() == 0) return;
   engine::Handle<SkinsMenuPagesManager> self(this);

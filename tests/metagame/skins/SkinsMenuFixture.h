@@ -50,6 +50,7 @@ class SkinsMenuFixture : public MenuFixture {
     auto prefab = engine::Prefab::Load("prefabs/ui/skins/SkinsMenu.json");
     ASSERT_TRUE(prefab && prefab->Instantiate(canvasObject_));
     menu_ = canvasObject_->Find("SkinsMenu")->GetComponent<SkinsMenu>();
+    RunFrames(1);  // as in the game, the screen lives a frame before its pages are built
     events_->AddListener<Events::Skins::SkinPreviewStart>(
         EventOwner::Plain(this, "test"), std::function<void(const Events::Skins::SkinPreviewStart&)>(
                                              [this](const Events::Skins::SkinPreviewStart& e) { previews_.push_back(e.type); }));

@@ -81,6 +81,20 @@ TEST_F(SkinsMenuFixture, ModelsFitTheBoxAndAZeroSizeModelShowsNone) {
   EXPECT_NEAR(glm::distance(bounds.center, sized.transform().position()), 0, box.size().x * 0.02f);
 }
 
+TEST_F(SkinsMenuFixture, OnlyTheCurrentPacksViewShowsWithItsPagesCircles) {
+  OpenGame(Config({Pack("ball", 18), Pack("track", 9)}));
+  SetGems(0);
+  Open();
+  EXPECT_TRUE(Screen("Panel/Skins/ball").activeSelf());
+  EXPECT_FALSE(Screen("Panel/Skins/track").activeSelf());
+  EXPECT_EQ(Screen("Panel/PageIndicator").children().size(), 2u);
+  EXPECT_TRUE(Screen("Panel/Buttons/BuyButton").activeSelf());  // shown greyed without the gems
+  Pages().OnTabClicked("track");
+  EXPECT_FALSE(Screen("Panel/Skins/ball").activeSelf());
+  EXPECT_TRUE(Screen("Panel/Skins/track").activeSelf());
+  EXPECT_EQ(Screen("Panel/PageIndicator").children().size(), 1u);
+}
+
 TEST_F(SkinsMenuFixture, ASoftRestartBuildsNothing) {
   OpenGame(Config({Pack("ball", 9), Pack("track", 9)}));
   engine::GameObject* cell = &Cell("ball", 0, "s3");
