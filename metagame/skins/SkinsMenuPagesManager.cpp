@@ -146,8 +146,10 @@ engine::Routine SkinsMenuPagesManager::FreezeTabLayout() {
   engine::GameObject* panel = Panel();
   auto* tab = panel ? panel->GetComponentInChildren<SkinsMenuTabButton>(true) : nullptr;
   if (tab && tab->gameObject().parent())
-    if (auto* layout = tab->gameObject().parent()->GetComponent<engine::HorizontalLayoutGroup>())
+    if (auto* layout = tab->gameObject().parent()->GetComponent<engine::HorizontalLayoutGroup>()) {
+      layout->Arrange();  // a row never shown yet was never laid out
       layout->SetEnabled(false);
+    }
 }
 
 void SkinsMenuPagesManager::SetSkinType(const std::string& type) {
