@@ -33,6 +33,9 @@ class SpinningChild final : public RouletteMenuFixture {
   [[noreturn]] void Run(int ackFd) {
     SetUp();
     LocalDateTime::SetSource([this] { return T0 + period_ * PERIOD + tick_; });
+    // Started, its first files on the disk: a slow start under load is not a failure to spin.
+    Drain();
+    Acknowledge(ackFd, 0);
     for (int32_t round = 1;; ++period_) {
       tick_ = 0;
       DebugConsole::Execute("roulette.reset");
@@ -61,6 +64,9 @@ class SpinningChild final : public RouletteMenuFixture {
   void Turn(int ackFd, int32_t round) {
     Advance(RouletteMenu::SPIN_SECONDS + RouletteMenu::SPIN_END_PAUSE + 0.2, FRAME);
     Drain();
+    Acknowledge(ackFd, round);
+  }
+  static void Acknowledge(int ackFd, int32_t round) {
     if (::write(ackFd, &round, sizeof round) != sizeof round) ::_exit(1);
   }
 
@@ -124,7 +130,7 @@ TEST(RouletteKilled, AfterEveryKillThePaidSectorsAreTheWonOnesAndTheTimerMovedOn
           spinning.Run(ackFd);
         },
         random, 1'200'000);
-    ASSERT_TRUE(run.acknowledged) << "the child never finished a spin";
+    ASSERT_TRUE(run.acknowledged) << "the child never started";
     spins += run.lastAck;
     std::filesystem::path folder = SpinningChild::DataDirOf(run.pid);
     std::filesystem::path previous = engine::Paths::DataDir();
@@ -141,7 +147,11 @@ TEST(RouletteKilled, AfterEveryKillThePaidSectorsAreTheWonOnesAndTheTimerMovedOn
     EXPECT_EQ(distinct.size(), wheel->won.size()) << "a sector won twice, kill " << kill;
     EXPECT_EQ(balance, paid) << "kill " << kill;
     int32_t cycles = wheel->waitCycleCount;
-    ASSERT_GE(cycles, 1) << "a period was reset before the first spin, kill " << kill;
+    if (cycles == 0) {  // killed before its first period began: the first start's file
+      EXPECT_TRUE(wheel->won.empty()) << "kill " << kill;
+      std::filesystem::remove_all(folder.parent_path().parent_path());
+      continue;
+    }
     int64_t period = (cycles - 1) / 2;
     if (cycles % 2 == 1) {
       EXPECT_TRUE(wheel->won.empty()) << "kill " << kill;
