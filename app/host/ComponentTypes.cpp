@@ -1,9 +1,11 @@
 #include "app/host/ComponentTypes.h"
 
+#include "crosspromo/manager/LumoraComponents.h"
 #include "devtools/DevToolsComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/video/VideoComponents.h"
 #include "gameplay/collectibles/CollectibleComponents.h"
 #include "gameplay/obstacles/ObstacleComponents.h"
 #include "gameplay/palette/PaletteComponents.h"
@@ -50,6 +52,7 @@ void RegisterComponentTypes() {
   RegisterConsoleComponents();
   engine::RegisterRenderComponents();
   engine::RegisterUiComponents();
+  engine::RegisterVideoComponents();
   RegisterUiFrameworkComponents();
   RegisterUiGameComponents();
   engine::RegisterPhysicsComponents();
@@ -83,5 +86,6 @@ void RegisterComponentTypes() {
   gameplay::RegisterSceneryComponents();
   gameplay::RegisterPaletteComponents();
   RegisterCloudSaveComponents();
+  RegisterLumoraComponents();
   RegisterDevToolsComponents();
 }

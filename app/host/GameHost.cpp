@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/host/ComponentTypes.h"
+#include "crosspromo/manager/LumoraAdManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -135,6 +136,9 @@ int GameHost::Run() {
   MenuServices::Get().roadMapShouldBeVisible = [] { return RoadMap::instance && RoadMap::instance->ShouldBeVisible(); };
   MenuServices::Get().initLeaderboards = [](engine::GameObject& panel) {
     if (auto* leaderboards = panel.GetComponent<Leaderboards>()) leaderboards->Init();
+  };
+  MenuServices::Get().crossPromotionVisible = [](bool visible) {
+    if (LumoraAdManager* promotion = LumoraAdManager::instance.Get()) visible ? promotion->ShowAd() : promotion->HideAd();
   };
   engine_->scenes().SetBuilder(engine::SceneLoader::BuildFromAssets);
 
