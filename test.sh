@@ -36,6 +36,11 @@ mkdir -p build/fuzz/bundle-corpus
 build/fuzz/bundle_fuzz -max_total_time=15 -max_len=65536 -print_final_stats=1 \
   build/fuzz/bundle-corpus fuzz/bundle/seeds
 
+echo "== fuzz the cross-promotion's state file and configuration answer, seeded with a file and an answer"
+mkdir -p build/fuzz/lumora-corpus
+build/fuzz/lumora_fuzz -max_total_time=15 -max_len=65536 -print_final_stats=1 \
+  build/fuzz/lumora-corpus fuzz/crosspromo/seeds
+
 echo "== fuzz the save files through their managers (clang, libFuzzer), seeded with a first start and a played session"
 cmake -S . -B build/fuzz-save -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_COMPILER=clang -DFUZZ=ON -DBUILD_TESTS=OFF -DBUILD_BENCHMARKS=OFF >/dev/null

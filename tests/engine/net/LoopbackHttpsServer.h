@@ -87,6 +87,7 @@ class SilentListener {
     fd_ = -1;
   }
   std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
+  int fd() const { return fd_; }
 
  private:
   int fd_ = -1;
