@@ -5,7 +5,7 @@
 #include "kernel/save/GameSave.h"
 #include "kernel/sessions/LocalDateTime.h"
 #include "metagame/daily/DailyMissionsManager.h"
-#include "metagame/daily/DailyNotifications.h"
+#include "services/notifications/NotificationManager.h"
 
 void DailyMissionsManager::InitFirstTime() {
   missions_.clear();
@@ -16,8 +16,9 @@ void DailyMissionsManager::InitFirstTime() {
     AppendSpecialMission(0, false, true);
   building_ = false;
   nextTime_ = GetNextTime();
-  DailyNotifications::Schedule(NOTIFICATION_ID, LocalDateTime::Now() + 3600 * LocalDateTime::TICKS_PER_SECOND,
-                               NOTIFICATION_TITLE, NOTIFICATION_TEXT);
+  if (NotificationManager* notifications = NotificationManager::instance.Get())
+    notifications->Schedule(NOTIFICATION_ID, LocalDateTime::Now() + 3600 * LocalDateTime::TICKS_PER_SECOND,
+                            NOTIFICATION_TITLE, NOTIFICATION_TEXT, NotificationFeel::PRIZE);
   Save();
 }
 

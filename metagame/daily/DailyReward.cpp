@@ -4,7 +4,7 @@
 #include "kernel/loading/ResourceManager.h"
 #include "kernel/save/GameSave.h"
 #include "kernel/sessions/LocalDateTime.h"
-#include "metagame/daily/DailyNotifications.h"
+#include "services/notifications/NotificationManager.h"
 
 void DailyReward::ReadFields(engine::FieldReader& fields) { fields.Read("config", configPath); }
 
@@ -39,7 +39,8 @@ void DailyReward::OnClaim(int64_t nextTime) {
 }
 
 void DailyReward::ScheduleNotification(int64_t time) {
-  DailyNotifications::Schedule(NOTIFICATION_ID, time, NOTIFICATION_TITLE, NOTIFICATION_TEXT);
+  if (NotificationManager* notifications = NotificationManager::instance.Get())
+    notifications->Schedule(NOTIFICATION_ID, time, NOTIFICATION_TITLE, NOTIFICATION_TEXT, NotificationFeel::PRIZE);
 }
 
 void DailyReward::Load() {

@@ -2,30 +2,25 @@
 // The daily features over a scratch data folder and a driven clock: the bus, the queries, the
 // loading and save queues, a small skins manager and the daily holder with its two features. A
 // "process" is one set of them; RestartProcess flushes the files and starts a fresh set over
-// them. Scheduled notifications are recorded.
+// them, with the notification manager over a recording notification service.
 
 #include <string>
 #include <vector>
 
+#include "engine/platform/RecordingLocalNotifications.h"
 #include "kernel/events/EventManager.h"
 #include "kernel/events/MetagameEvents.h"
 #include "kernel/loading/ResourceManager.h"
 #include "kernel/messages/MessageManager.h"
+#include "kernel/preferences/Preferences.h"
 #include "kernel/sessions/LocalDateTime.h"
 #include "metagame/daily/Daily.h"
 #include "metagame/daily/DailyMissions.h"
 #include "metagame/daily/DailyMissionsManager.h"
-#include "metagame/daily/DailyNotifications.h"
 #include "metagame/daily/DailyReward.h"
 #include "metagame/skins/SkinsManager.h"
+#include "services/notifications/NotificationManager.h"
 #include "tests/kernel/save/SaveFixture.h"
-
-struct ScheduledNotification {
-  std::string id;
-  int64_t time;
-  std::string title;
-  std::string text;
-};
 
 class DailyFixture : public SaveFixture {
  public:
@@ -64,24 +59,40 @@ class DailyFixture : public SaveFixture {
     SaveFixture::SetUp();
     now_ = LocalDateTime::FromDate(2026, 3, 14, 12);
     LocalDateTime::SetSource([this] { return now_; });
-    DailyNotifications::SetScheduler(
-        [this](const std::string& id, int64_t time, const std::string& title, const std::string& text) {
-          notifications_.push_back({id, time, title, text});
-        });
+    LocalDateTime::SetZone([](int64_t) { return int64_t{0}; });
+    engine::LocalNotifications::SetCurrent(&notificationService_);
   }
   void TearDown() override {
     SaveFixture::TearDown();
     LocalDateTime::SetSource(nullptr);
-    DailyNotifications::Reset();
+    LocalDateTime::SetZone(nullptr);
+    engine::LocalNotifications::SetCurrent(nullptr);
+  }
+  struct Planned {
+    int64_t dateTime;  // local
+    std::string title;
+    std::string text;
+  };
+  // The pending custom notifications of that id.
+  std::vector<Planned> PlannedOf(const std::string& id) const {
+    std::vector<Planned> planned;
+    for (const StoredNotification& n : NotificationManager::instance->save.notifications) {
+      if (n.type != NotificationType::CUSTOM || n.contextId != id) continue;
+      for (const engine::LocalNotification& sent : notificationService_.pending)
+        if (sent.id == n.id) planned.push_back({n.dateTime, sent.title, sent.text});
+    }
+    return planned;
   }
 
   void StartProcess() {
     kept_ = &engine::GameObject::Create("Managers");
     kept_->KeepOnSceneLoad();
     events_ = &kept_->AddComponent<EventManager>();
-    kept_->AddComponent<MessageManager>();
+    kept_->AddComponent<MessageManager>().Listen("CommonLevel", [] { return 1; });
     kept_->AddComponent<ResourceManager>();
     saves_ = &kept_->AddComponent<Internal::GameSaveManager>();
+    kept_->AddComponent<Preferences>().notifications = true;
+    kept_->AddComponent<NotificationManager>();
     AddManagers(*kept_);
     auto& skinsObject = engine::GameObject::Create("Skins");
     skinsObject.SetActive(false);
@@ -130,7 +141,7 @@ class DailyFixture : public SaveFixture {
   }
 
   int64_t now_ = 0;
-  std::vector<ScheduledNotification> notifications_;
+  engine::RecordingLocalNotifications notificationService_;
   SkinsConfig skinsConfig_ = SmallSkins();
   DailyMissionsConfig missionsConfig_ = MissionsConfig();
   DailyRewardConfig rewardConfig_ = RewardConfig();

@@ -1,6 +1,8 @@
 // The daily reward calendar: "daily-reward.bin", readiness on a driven clock, the late-day rule,
 // claims and the notification.
 
+#include <gmock/gmock.h>
+
 #include "tests/metagame/daily/DailyFixture.h"
 
 namespace {
@@ -16,20 +18,15 @@ class DailyRewardCalendar : public DailyFixture {
     PutFile(DailyReward::SAVE_FILE_NAME, RewardImage(nextTime, count));
     RestartProcess();
   }
-  std::vector<ScheduledNotification> Planned() const {
-    std::vector<ScheduledNotification> planned;
-    for (const auto& n : notifications_)
-      if (n.id == DailyReward::NOTIFICATION_ID) planned.push_back(n);
-    return planned;
-  }
+  std::vector<Planned> Reminders() const { return PlannedOf(DailyReward::NOTIFICATION_ID); }
 };
 
 TEST_F(DailyRewardCalendar, AFirstRunIsClaimableAtOnceAndPlansTheNotificationAnHourAhead) {
   EXPECT_EQ(StoredBytes(DailyReward::SAVE_FILE_NAME), RewardImage(now_, 0));
-  ASSERT_EQ(Planned().size(), 1u);
-  EXPECT_EQ(Planned()[0].time, now_ + HOUR);
-  EXPECT_EQ(Planned()[0].title, "Your daily reward is ready!");
-  EXPECT_EQ(Planned()[0].text, "Don't miss your chance!");
+  ASSERT_EQ(Reminders().size(), 1u);
+  EXPECT_EQ(Reminders()[0].dateTime, now_ + HOUR);
+  EXPECT_THAT(Reminders()[0].title, testing::StartsWith("Your daily reward is ready!")) << "dressed by the service";
+  EXPECT_THAT(Reminders()[0].text, testing::StartsWith("Don't miss your chance!")) << "dressed by the service";
   EXPECT_FALSE(reward_->IsReady()) << "strictly earlier: not at the very instant";
   now_ += 1;
   EXPECT_TRUE(reward_->IsReady());
@@ -69,7 +66,7 @@ TEST_F(DailyRewardCalendar, AClaimCountsTheDaySavesAndPlansTheNextNotification) 
   reward_->OnClaim(now_ + 24 * HOUR);
   EXPECT_EQ(reward_->ClaimedRewardsCount(), 1);
   EXPECT_FALSE(reward_->IsReady());
-  EXPECT_EQ(Planned().back().time, now_ + 24 * HOUR);
+  EXPECT_EQ(Reminders().back().dateTime, now_ + 24 * HOUR);
   EXPECT_EQ(StoredBytes(DailyReward::SAVE_FILE_NAME), RewardImage(now_ + 24 * HOUR, 1));
   RestartProcess();
   EXPECT_EQ(reward_->ClaimedRewardsCount(), 1);

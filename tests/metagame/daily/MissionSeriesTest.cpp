@@ -1,6 +1,8 @@
 // The daily mission series: the registry and the seeded draw of each series, "daily-missions.bin",
 // the series timer on a driven clock, resets and the badge.
 
+#include <gmock/gmock.h>
+
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -62,13 +64,11 @@ TEST_F(MissionSeries, TheRegistryHoldsTheGamesKindsFirstAndAFirstRunWritesSeries
   MissionsFile expected;
   expected.nextTime = now_ + 24 * HOUR;
   EXPECT_EQ(StoredBytes(DailyMissionsManager::SAVE_FILE_NAME), expected.Image());
-  ASSERT_EQ(notifications_.size(), 2u) << "the missions' and the calendar's first runs";
-  const ScheduledNotification& planned =
-      notifications_[0].id == DailyMissionsManager::NOTIFICATION_ID ? notifications_[0] : notifications_[1];
-  EXPECT_EQ(planned.id, "daily-missions");
-  EXPECT_EQ(planned.time, now_ + HOUR);
-  EXPECT_EQ(planned.title, "New daily missions are here!");
-  EXPECT_EQ(planned.text, "Don't miss your chance!");
+  std::vector<Planned> planned = PlannedOf("daily-missions");
+  ASSERT_EQ(planned.size(), 1u);
+  EXPECT_EQ(planned[0].dateTime, now_ + HOUR);
+  EXPECT_THAT(planned[0].title, testing::StartsWith("New daily missions are here!")) << "dressed by the service";
+  EXPECT_THAT(planned[0].text, testing::StartsWith("Don't miss your chance!")) << "dressed by the service";
 }
 
 // Pinned: a changed generator, seed or registry order would give other missions to stored series.
