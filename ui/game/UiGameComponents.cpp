@@ -11,6 +11,10 @@
 #include "ui/game/common/AdBar.h"
 #include "ui/game/common/CommonUi.h"
 #include "ui/game/common/UiButton.h"
+#include "ui/game/daily/DailyMissionItem.h"
+#include "ui/game/daily/DailyMissionsMenu.h"
+#include "ui/game/daily/DailyRewardItem.h"
+#include "ui/game/daily/DailyRewardMenu.h"
 #include "ui/game/inventory/GemGroup.h"
 #include "ui/game/inventory/InventoryEffectsManager.h"
 #include "ui/game/inventory/KeyGroup.h"
@@ -49,6 +53,10 @@ void RegisterUiGameComponents() {
   ComponentRegistry::Register<SettingsMenu>();
   ComponentRegistry::Register<MessageBox>();
   ComponentRegistry::Register<RateOffer>();
+  ComponentRegistry::Register<DailyMissionsMenu>();
+  ComponentRegistry::Register<DailyMissionItem>();
+  ComponentRegistry::Register<DailyRewardMenu>();
+  ComponentRegistry::Register<DailyRewardItem>();
   ComponentRegistry::Register<ChallengesMenu>();
   ComponentRegistry::Register<ChallengesMenuChallengeBox>();
   ComponentRegistry::Register<ChallengesMenuVideoLockBox>();
