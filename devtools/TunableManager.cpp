@@ -5,6 +5,7 @@
 #include "engine/platform/ApplicationIdentity.h"
 #include "engine/platform/BuildVersion.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "kernel/app/Singleton.h"
 #include "ui/framework/safearea/SafeAreaUiElement.h"
 
@@ -28,6 +29,15 @@ bool TunableManager::Init() {
   elementsParent_ = container;
   if (auto* safeArea = container->GetComponent<SafeAreaUiElement>()) safeArea->Adjust();
   container->SetActive(true);
+  if (engine::GameObject* share = gameObject().Find("TunableCanvas/ShareButton")) {
+    share->SetActive(true);
+    if (auto* button = share->GetComponent<engine::Button>()) {
+      engine::Handle<TunableManager> self(this);
+      button->onClick.AddListener([self] {
+        if (self) self->OnShareClicked();
+      });
+    }
+  }
   return true;
 }
 

@@ -3,7 +3,8 @@
 // on the screen and calls the setter whenever the slider moves; the share button sends every
 // row's name and value as text, so values tuned on a device reach a developer.
 //
-// Scene: a child "TunableCanvas/Container" (with a SafeAreaUiElement) that holds the rows.
+// Scene: a child "TunableCanvas/Container" (with a SafeAreaUiElement) that holds the rows, and
+// optionally "TunableCanvas/ShareButton", shown with the first row, whose click shares them.
 // Data: "rowTemplate": the prefab of one row. Every row is a new copy of it, so removing any row,
 // the first included, leaves later additions working.
 

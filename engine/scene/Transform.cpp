@@ -132,8 +132,11 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   glm::vec3 direction = target - position();
   if (glm::length(direction) < 1e-6f) return;
+  glm::vec3 forward = glm::normalize(direction);
+  // No right axis follows from an up along the line of sight (or a zero up): the rotation stays.
+  if (glm::length(glm::cross(forward, worldUp)) < 1e-6f) return;
   // quatLookAt looks down -z; our forward is +z.
-  SetRotation(glm::quatLookAtLH(glm::normalize(direction), worldUp));
+  SetRotation(glm::quatLookAtLH(forward, worldUp));
 }
 
 }  // namespace engine

@@ -52,6 +52,8 @@ class Transform {
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
   void Translate(const glm::vec3& worldOffset) { SetPosition(position() + worldOffset); }
+  // Turns forward towards `target` with `worldUp` as up; keeps the rotation when the target is here
+  // or lies straight along `worldUp` (or `worldUp` is zero), where no rotation is defined.
   void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
 
   // Increments whenever this transform's world pose may have changed; lets renderers and physics

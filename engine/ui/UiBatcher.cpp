@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/render/GrayscaleEffect.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+namespace {
+bool SeenGrey(const Canvas& canvas) {
+  Camera* camera = canvas.ViewCamera();
+  auto* effect = camera ? camera->gameObject().GetComponent<GrayscaleEffect>() : nullptr;
+  return effect && effect->enabled() && effect->blend > 0;
+}
+}  // namespace
 
 void UiBatcher::Build(const std::vector<Canvas*>& canvases, uint64_t drawnFrame) {
   if (canvases_.size() < canvases.size()) canvases_.resize(canvases.size());
@@ -21,6 +30,7 @@ void UiBatcher::Build(const std::vector<Canvas*>& canvases, uint64_t drawnFrame)
     out.viewProjection = canvases[i]->ViewProjection();
     out.worldSpace = canvases[i]->rootCanvas().renderMode == CanvasRenderMode::WorldSpace;
     out.camera = canvases[i]->ViewCamera();
+    out.grayscale = SeenGrey(*canvases[i]);
     entries_.clear();
     UiDrawOrder::Collect(*canvases[i], entries_, UiDrawOrder::Models::Include);
     for (const DrawEntry& entry : entries_) {

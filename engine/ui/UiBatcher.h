@@ -36,6 +36,8 @@ struct CanvasBatches {
   glm::mat4 viewProjection{1};
   bool worldSpace = false;
   Camera* camera = nullptr;  // none for a screen-pixel canvas, which leaves its models out
+  // The camera it is seen through turns its picture grey: the canvas belongs to that picture.
+  bool grayscale = false;
   std::vector<UiVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<UiBatch> batches;

@@ -160,7 +160,7 @@ void UiRenderer::Draw(const UiBatcher& batcher, glm::vec2 screenSize) {
       }
       BindTexture(batch.texture);
       program_.Set("uDistanceField", batch.texture->kind() == UiTexture::Kind::DistanceField ? 1 : 0);
-      program_.Set("uGrayscale", batch.material == UiMaterial::Grayscale ? 1 : 0);
+      program_.Set("uGrayscale", canvas.grayscale || batch.material == UiMaterial::Grayscale ? 1 : 0);
       SetScissor(batch, canvas.viewProjection, screenSize);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
