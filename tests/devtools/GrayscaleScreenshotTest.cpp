@@ -26,7 +26,7 @@ TEST(GrayscaleScreenshot, CTurnsTheWorldAndTheMenusGrey) {
   fs::create_directories(out);
   fs::path picture = out / "Grayscale.png";
   fs::remove(picture);
-  ASSERT_EQ(testing_support::RunGame({testing_support::GameExecutable().string(), "--headless", "--frames", "140",
+  ASSERT_EQ(testing_support::RunGame({testing_support::GameExecutable().string(), "--headless", "--frames", "180",
                                       "--data-dir", dataDir.string(), "--screenshot", picture.string(), "--replay",
                                       testing_support::ReplayFile("ToggleGrayscale.txt").string()}),
             0);
