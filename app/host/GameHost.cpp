@@ -67,7 +67,7 @@ GameHost::~GameHost() {
 }
 
 bool GameHost::SetUpFiles() {
-  engine::Paths::SetAssetDir(PackedAssetDir());
+  engine::Paths::SetAssetDir(assetDir_.value_or(PackedAssetDir()));
   if (options_.dataDir) engine::Paths::SetDataDir(*options_.dataDir);
   std::error_code error;
   std::filesystem::create_directories(engine::Paths::DataDir(), error);
@@ -215,6 +215,7 @@ void GameHost::RunLoop() {
     double delta = std::chrono::duration<double>(now - last).count();
     last = now;
     engine::ScreenCapture::DeliverFinished();
+    if (frameHook_) frameHook_(*engine_, frame);
     engine_->RunFrame(delta);
     if (auto* events = engine::EventSystem::current(); events && window_) engine::UiInputBridge::SyncTextInput(*events);
     if (window_) {

@@ -3,7 +3,10 @@
 // headless), loads the start-up scene and drives frames until the window closes or the frame
 // limit is reached.
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/CommandLine.h"
 #include "engine/render/Screenshot.h"
@@ -28,6 +31,13 @@ class GameHost {
   // Returns the process exit code.
   int Run();
 
+  // Called before every frame with the frame's number, so a driver outside the game (the
+  // autoplayer) can read the scene and queue input as a player's device would.
+  using FrameHook = std::function<void(engine::Engine& engine, long frame)>;
+  void SetFrameHook(FrameHook hook) { frameHook_ = std::move(hook); }
+  // Reads the packed assets from `dir` instead of the folder beside the executable.
+  void SetAssetDir(std::filesystem::path dir) { assetDir_ = std::move(dir); }
+
  private:
   bool SetUpFiles();
   void RunLoop();
@@ -47,4 +57,6 @@ class GameHost {
   std::unique_ptr<engine::Window> window_;
   ConsoleOverlay* consoleOverlay_ = nullptr;  // owned by the engine; only with a window
   engine::ScreenImage lastFrame_;                   // kept only for --screenshot
+  FrameHook frameHook_;
+  std::optional<std::filesystem::path> assetDir_;
 };

@@ -69,8 +69,8 @@ class NearestRayHit final : public btCollisionWorld::ClosestRayResultCallback {
 }  // namespace
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
-                                                   QueryTriggers triggers) {
-  SyncTransforms();
+                                                   QueryTriggers triggers, QueryState state) {
+  if (state == QueryState::Current) SyncTransforms();
   btSphereShape sphere(std::max(0.0f, radius));
   btCollisionObject query;
   query.setCollisionShape(&sphere);

@@ -66,7 +66,8 @@ class PhysicsWorld final : public EngineModule {
 
   // Colliders touching a sphere or an oriented box, on the layers of `layerMask`, each once.
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask = ALL_LAYERS,
-                                       QueryTriggers triggers = QueryTriggers::Include);
+                                       QueryTriggers triggers = QueryTriggers::Include,
+                                       QueryState state = QueryState::Current);
   std::vector<Collider*> OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                                     const glm::quat& rotation = glm::quat(1, 0, 0, 0), uint32_t layerMask = ALL_LAYERS,
                                     QueryTriggers triggers = QueryTriggers::Include);

@@ -68,6 +68,20 @@ TEST_F(QueryTest, QuerySeesAColliderPlacedInTheSameFrame) {
   EXPECT_EQ(Names(world().OverlapSphere({20, 0, 0}, 0.1f)), std::vector<std::string>{"gem"});
 }
 
+// An observer between steps (the autoplayer) must leave the simulation as it would have been.
+TEST_F(QueryTest, ALastStepQuerySeesTheWorldAsSteppedAndPushesNothing) {
+  auto& gem = Sphere("gem", {0, 0, 0}, 0.5f);
+  Steps(1);
+  gem.transform().SetPosition({20, 0, 0});
+  auto lastStep = [&](glm::vec3 at) {
+    return Names(world().OverlapSphere(at, 0.1f, engine::PhysicsWorld::ALL_LAYERS, engine::QueryTriggers::Include,
+                                       engine::QueryState::LastStep));
+  };
+  EXPECT_EQ(lastStep({0, 0, 0}), std::vector<std::string>{"gem"});
+  EXPECT_TRUE(lastStep({20, 0, 0}).empty());
+  EXPECT_EQ(Names(world().OverlapSphere({20, 0, 0}, 0.1f)), std::vector<std::string>{"gem"});
+}
+
 TEST_F(QueryTest, TriggersCanBeLeftOutOfQueries) {
   Sphere("pull", {0, 0, 0}, 2.0f).GetComponent<Collider>()->SetTrigger(true);
   Sphere("solid", {1, 0, 0}, 0.5f);

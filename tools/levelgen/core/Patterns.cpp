@@ -14,6 +14,9 @@ using gameplay::ObstacleColor;
 using gameplay::ObstacleType;
 
 constexpr float HALF_TRACK = 5.0f;
+// The most a level asks the ball to go across per unit it rolls forward: a finger steers that
+// surely; asked for much more, the drag's lag and speed cap leave it to luck.
+constexpr float MAX_SIDE_PER_FORWARD = 1.5f;
 constexpr ObstacleColor FIRST = ObstacleColor::FIRST;
 constexpr ObstacleColor SECOND = ObstacleColor::SECOND;
 
@@ -154,12 +157,18 @@ float Gate(PatternContext& c) {
 float Slalom(PatternContext& c) {
   int turns = 2 + static_cast<int>(c.difficulty * 3);
   float reach = 5.0f + 2.0f * c.difficulty;  // how far a barrier reaches in from its wall
-  float spacing = 4.5f - c.difficulty;
+  std::vector<float> covered;                // the unit cubes' centres, counted from the wall
+  for (float at = 0.5f; at < reach; at += 1.0f) covered.push_back(at);
+  // The ball goes from beside one barrier's tip to beside the next one's in the free stretch between
+  // them: the barriers stand far enough apart that this never asks more than MAX_SIDE_PER_FORWARD
+  // units across per unit forward.
+  float tip = covered.back() + 0.5f - HALF_TRACK;
+  float crossing = 2 * (tip + BALL_RADIUS);
+  float spacing = std::max(4.5f - c.difficulty, 1 + 2 * BALL_RADIUS + crossing / MAX_SIDE_PER_FORWARD);
   bool left = c.random.Chance(0.5f);
   for (int i = 0; i < turns; ++i) {
     std::vector<glm::vec2> positions;
-    for (float covered = 0.5f; covered < reach; covered += 1.0f)
-      positions.push_back({left ? -HALF_TRACK + covered : HALF_TRACK - covered, c.z + i * spacing});
+    for (float at : covered) positions.push_back({left ? -HALF_TRACK + at : HALF_TRACK - at, c.z + i * spacing});
     c.sketch.Add(Style(ObstacleType::PRIMITIVE_CUBE, SECOND), std::move(positions));
     left = !left;
   }
