@@ -21,7 +21,6 @@ void SkinsMenuPageElement::Init(std::string pack, std::string skinId, SkinAnimat
 void SkinsMenuPageElement::OnFirstFrame() {
   engine::GameObject& self = gameObject();
   item = self.Find("Skin");
-  if (SkinsManager* skins = SkinsManager::instance.Get()) skin = skins->FindSkin(type, id);
   engine::Handle<SkinsMenuPageElement> handle(this);
   if (auto* button = self.GetComponent<engine::Button>()) button->onClick.AddListener([handle] {
     if (handle) handle->OnClicked();
@@ -72,7 +71,13 @@ bool SkinsMenuPageElement::IsCurrent() const {
   return current && current->id == id;
 }
 
+void SkinsMenuPageElement::FindSkin() {
+  SkinsManager* skins = SkinsManager::instance.Get();
+  skin = skins ? skins->FindSkin(type, id) : nullptr;
+}
+
 void SkinsMenuPageElement::OnFrame() {
+  FindSkin();
   bool current = IsCurrent();
   RefreshMarkers(current);
   UpdateMaterials();
@@ -127,6 +132,7 @@ void SkinsMenuPageElement::RefreshOutline(bool current) {
 }
 
 void SkinsMenuPageElement::OnClicked() {
+  FindSkin();
   if (!skin || skin->locked) return;
   SkinsMenuPagesManager* pages = SkinsMenuPagesManager::instance.Get();
   if (IsCurrent()) {

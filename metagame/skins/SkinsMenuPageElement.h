@@ -62,6 +62,8 @@ class SkinsMenuPageElement final : public engine::Component {
   engine::Handle<engine::GameObject> item, checkMark, notification, ad, lockOverlay;
   engine::Handle<engine::CanvasGroup> canvasGroup, selectionGlow;
   engine::Handle<engine::Image> outline;
+  // Looked up again each frame and at a tap: a skins manager made anew (a reload) frees the old records.
+  void FindSkin();
   UnlockableSkin* skin = nullptr;
   engine::Tween outlineFadeIn, outlineFadeOut;
 };

@@ -58,17 +58,20 @@ TEST_F(RewardScreen, ALateDayStartsAFullPeriodThatSurvivesARestart) {
   EXPECT_EQ(reward_->NextTime(), now_ - HOUR + 24 * HOUR) << "the moved instant was stored";
 }
 
-TEST_F(RewardScreen, ACountAtOrPastTheDaysOrBelowZeroOffersNoClaim) {
-  for (int32_t count : {7, 9, -1}) {
-    StartWith(now_ - SECOND, count);
-    Open();
-    EXPECT_FALSE(rewardMenu_->claimButton->gameObject().activeSelf()) << count;
-    EXPECT_FALSE(rewardMenu_->timeGroup->gameObject().activeSelf()) << count;
-    rewardMenu_->OnClaimPressed();
-    EXPECT_EQ(reward_->ClaimedRewardsCount(), count);
-    EXPECT_EQ(Gems(), 0);
-  }
+class RewardScreenCount : public RewardScreen, public testing::WithParamInterface<int32_t> {};
+
+TEST_P(RewardScreenCount, AtOrPastTheDaysOrBelowZeroOffersNoClaim) {
+  int32_t count = GetParam();
+  StartWith(now_ - SECOND, count);
+  Open();
+  EXPECT_FALSE(rewardMenu_->claimButton->gameObject().activeSelf());
+  EXPECT_FALSE(rewardMenu_->timeGroup->gameObject().activeSelf());
+  rewardMenu_->OnClaimPressed();
+  EXPECT_EQ(reward_->ClaimedRewardsCount(), count);
+  EXPECT_EQ(Gems(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(StoredCounts, RewardScreenCount, testing::Values(7, 9, -1));
 
 TEST_F(RewardScreen, SkinDaysShowLockedSkinsPrioritizedFirstAndPayGemsWhenTooFewAreLocked) {
   rewardConfig_.prioritizedSkins = {{"ball", "nope"}, {"ball", "blue"}};
