@@ -46,6 +46,12 @@ class DailyScreenFixture : public DailyFixture {
  protected:
   void SetUp() override {
     DailyFixture::SetUp();
+    InstallInterface();
+    StartProcess();
+    BuildScreens();
+  }
+  // The shipped assets, the tweens and the interface's component types, before any process starts.
+  void InstallInterface() {
     engine::Paths::SetAssetDir(ASSET_DIR);
     GameTime::ResetForTests();
     engine::TweenManager::Install(engine());
@@ -53,8 +59,6 @@ class DailyScreenFixture : public DailyFixture {
     engine::RegisterUiComponents();
     RegisterUiFrameworkComponents();
     RegisterUiGameComponents();
-    StartProcess();
-    BuildScreens();
   }
 
   void AddManagers(engine::GameObject& kept) override {

@@ -21,13 +21,7 @@ class KilledClaims : public DailyScreenFixture {
   void SetUp() override {
     // The child starts the game itself: a writer thread does not survive a fork.
     DailyFixture::SetUp();
-    engine::Paths::SetAssetDir(ASSET_DIR);
-    GameTime::ResetForTests();
-    engine::TweenManager::Install(engine());
-    engine::RegisterRenderComponents();
-    engine::RegisterUiComponents();
-    RegisterUiFrameworkComponents();
-    RegisterUiGameComponents();
+    InstallInterface();
     skinsConfig_.skinPacks.clear();  // every day pays gems
   }
 
