@@ -1,4 +1,5 @@
-// The ranking pass at the shipped configuration: placing the player walks up to 174,342 ranks twice.
+// The ranking pass at the shipped configuration: placing both totals among 174,342 ranks, at the
+// bottom, a little way up and past rank 1.
 
 #include <benchmark/benchmark.h>
 

@@ -48,10 +48,37 @@ std::vector<int32_t> LeaderboardsRanking::Increments(int32_t startingRank, int32
   return steps;
 }
 
-void LeaderboardsRanking::ResetWalk() {
-  iterator_ = startingRank_;
-  iterationScore_ = 0;
-  incrementIndex_ = 0;
+void LeaderboardsRanking::Configure(int32_t startingRank, int32_t maxScore) {
+  if (!increments_.empty() && startingRank == startingRank_ && maxScore == maxScore_) return;
+  startingRank_ = startingRank;
+  maxScore_ = maxScore;
+  increments_ = Increments(startingRank, maxScore);
+  cycleSums_.assign(1, 0);
+  for (int32_t step : increments_) cycleSums_.push_back(cycleSums_.back() + step);
+}
+
+int64_t LeaderboardsRanking::StepsTo(int64_t rank) const { return std::max<int64_t>(0, startingRank_ - 2 - rank); }
+
+int64_t LeaderboardsRanking::ScoreAfter(int64_t steps) const {
+  auto length = static_cast<int64_t>(increments_.size());
+  return steps / length * cycleSums_.back() + cycleSums_[static_cast<size_t>(steps % length)];
+}
+
+int64_t LeaderboardsRanking::RankReaching(int64_t total) const {
+  if (total <= 0) return startingRank_;
+  // Every cycle holds a step above 0, so whole cycles get within one cycle of any total.
+  int64_t cycle = cycleSums_.back();
+  int64_t wholeCycles = (total - 1) / cycle;
+  int64_t rest = total - wholeCycles * cycle;
+  auto within = std::lower_bound(cycleSums_.begin(), cycleSums_.end(), rest) - cycleSums_.begin();
+  return startingRank_ - 2 - (wholeCycles * static_cast<int64_t>(increments_.size()) + within);
+}
+
+void LeaderboardsRanking::WalkTo(int64_t rank) {
+  int64_t steps = StepsTo(rank);
+  iterator_ = rank;
+  iterationScore_ = ScoreAfter(steps);
+  incrementIndex_ = static_cast<size_t>(steps % static_cast<int64_t>(increments_.size()));
 }
 
 void LeaderboardsRanking::AdvanceIteration() {
@@ -64,45 +91,30 @@ void LeaderboardsRanking::AdvanceIteration() {
 
 void LeaderboardsRanking::ResetIteration(int32_t startingRank, int32_t maxScore, int32_t previousScore,
                                          int32_t currentScore) {
-  startingRank_ = startingRank;
-  increments_ = Increments(startingRank, maxScore);
+  Configure(startingRank, maxScore);
 
-  // Both totals are searched to the end, so neither keeps a rank of an earlier pass: a total that
-  // no rank reaches stands at #1 (rank 0 here, shown one higher).
-  ResetWalk();
-  bool previousFound = false;
-  bool currentFound = false;
-  previousRank_ = 0;
-  currentRank_ = 0;
-  for (int64_t r = startingRank_; r >= 1 && !(previousFound && currentFound); --r) {
-    if (!previousFound && iterationScore_ >= previousScore) {
-      previousRank_ = r;
-      previousFound = true;
-    }
-    if (!currentFound && iterationScore_ >= currentScore) {
-      currentRank_ = r;
-      currentFound = true;
-    }
-    AdvanceIteration();
-  }
+  // Both totals are placed afresh, so neither keeps a rank of an earlier pass: a total that no
+  // rank reaches stands at #1 (rank 0 here, shown one higher).
+  auto placed = [this](int32_t total) {
+    int64_t rank = RankReaching(total);
+    return rank >= 1 ? rank : 0;
+  };
+  previousRank_ = std::min<int64_t>(placed(previousScore), startingRank_ - OPPONENTS_BELOW_PLAYER_COUNT);
+  currentRank_ = placed(currentScore);
 
-  // The three ranks below the previous total; the walk stops there, or after rank 1.
-  ResetWalk();
+  // The pass starts at the rank reaching the previous total, or after rank 1 (walk rank 0), with
+  // the ranks just below it waiting in `behind_`; without points it starts at the bottom.
   behindFirst_ = 0;
   behindCount_ = 0;
-  if (previousScore > 0) {
-    do {
-      if (behindCount_ == behind_.size()) {
-        behindFirst_ = (behindFirst_ + 1) % behind_.size();
-        --behindCount_;
-      }
-      behind_[(behindFirst_ + behindCount_) % behind_.size()] = iterationScore_;
-      ++behindCount_;
-      AdvanceIteration();
-    } while (iterationScore_ < previousScore && iterator_ > 0);
+  if (previousScore <= 0) {
+    WalkTo(startingRank_);
+    return;
   }
-
-  previousRank_ = std::min<int64_t>(previousRank_, startingRank_ - OPPONENTS_BELOW_PLAYER_COUNT);
+  int64_t start = std::max(RankReaching(previousScore), std::min<int64_t>(0, startingRank_ - 1));
+  behindCount_ = static_cast<size_t>(std::min<int64_t>(OPPONENTS_BELOW_PLAYER_COUNT, startingRank_ - start));
+  for (size_t i = 0; i < behindCount_; ++i)
+    behind_[i] = ScoreAfter(StepsTo(start + static_cast<int64_t>(behindCount_ - i)));
+  WalkTo(start);
 }
 
 RankedRival LeaderboardsRanking::Iterate() {

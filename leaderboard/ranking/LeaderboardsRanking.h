@@ -4,8 +4,9 @@
 // places the player among the ranks, then hands out rivals from three ranks below the player
 // upward; below rank 1 the pass goes on into ranks 0 and less, which are never shown.
 //
-// Sums and walk positions are 64-bit and the walk never goes past rank 1 while placing the
-// player, so any stored total, up to the largest int32, places the player at #1 at most.
+// A rank's score comes from whole cycles and the prefix sums of one, so placing the player costs
+// the same at any rank; sums and walk positions are 64-bit, so any stored total, up to the
+// largest int32, places the player at #1 at most.
 
 #include <array>
 #include <cstddef>
@@ -41,11 +42,22 @@ class LeaderboardsRanking {
   const std::vector<int32_t>& Steps() const { return increments_; }
 
  private:
-  void ResetWalk();
+  // Builds the cycle for a configuration other than the last one.
+  void Configure(int32_t startingRank, int32_t maxScore);
+  // Steps added to the walk by the time it stands at `rank`: none for the three lowest ranks.
+  int64_t StepsTo(int64_t rank) const;
+  // The walk score after `steps` steps: whole cycles, then the start of the next one.
+  int64_t ScoreAfter(int64_t steps) const;
+  // The lowest rank (largest number) whose score reaches `total`, below rank 1 if need be.
+  int64_t RankReaching(int64_t total) const;
+  // Puts the walk where one started at the bottom would stand at `rank`.
+  void WalkTo(int64_t rank);
   void AdvanceIteration();
 
   int64_t startingRank_ = 0;
+  int32_t maxScore_ = 0;
   std::vector<int32_t> increments_;
+  std::vector<int64_t> cycleSums_;  // cycleSums_[k]: the first k steps; the last is a whole cycle
   int64_t iterator_ = 0;
   int64_t iterationScore_ = 0;
   size_t incrementIndex_ = 0;

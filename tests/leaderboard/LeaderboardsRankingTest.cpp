@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -82,6 +83,99 @@ struct Reference {
     return 0;
   }
 };
+
+// The pass taken literally, one rank a step from the bottom, however many steps it takes.
+class LiteralPass {
+ public:
+  LiteralPass(int64_t startingRank, std::vector<int32_t> steps, int64_t previous, int64_t current)
+      : startingRank_(startingRank), steps_(std::move(steps)) {
+    bool previousFound = false, currentFound = false;
+    for (int64_t r = startingRank_; r >= 1; --r, Step()) {
+      if (!previousFound && score_ >= previous) {
+        previousRank = r;
+        previousFound = true;
+      }
+      if (!currentFound && score_ >= current) {
+        currentRank = r;
+        currentFound = true;
+      }
+    }
+    previousRank = std::min(previousRank, startingRank_ - 3);
+    iterator_ = startingRank_;
+    score_ = 0;
+    index_ = 0;
+    if (previous <= 0) return;
+    do {
+      behind_.push_back(score_);
+      if (behind_.size() > 3) behind_.pop_front();
+      Step();
+    } while (score_ < previous && iterator_ > 0);
+  }
+  RankedRival Iterate() {
+    if (!behind_.empty()) {
+      auto n = static_cast<int64_t>(behind_.size());
+      int64_t score = behind_.front();
+      behind_.pop_front();
+      return {iterator_ + n, iterator_ + n + 1, score};
+    }
+    RankedRival rival{iterator_, iterator_, score_};
+    Step();
+    if (rival.score == 0 && rival.rank + 3 != startingRank_) ++rival.rank;
+    return rival;
+  }
+
+  int64_t previousRank = 0, currentRank = 0;
+
+ private:
+  void Step() {
+    if (iterator_ <= startingRank_ - 2) score_ += steps_[index_++ % steps_.size()];
+    --iterator_;
+  }
+  int64_t startingRank_;
+  std::vector<int32_t> steps_;
+  int64_t iterator_ = startingRank_, score_ = 0;
+  size_t index_ = 0;
+  std::deque<int64_t> behind_;
+};
+
+struct Board {
+  int32_t startingRank;
+  int32_t maxScore;
+};
+
+// Small boards of every shape, the shipped one at the totals where cycles and rank 1 begin: both
+// ranks and the first rivals of the pass equal the literal walk's.
+TEST(RankingPass, EqualsTheLiteralWalkAtEveryTotal) {
+  const Board small[] = {{-4, 10},  {-1, 0}, {0, 0},   {1, 5},    {2, 9},    {3, 1},  {4, 20}, {5, 20},
+                         {6, 0},    {7, 40}, {9, 2},   {12, 45},  {13, 300}, {40, 12}, {50, 10}, {80, 100}};
+  std::vector<std::pair<Board, std::vector<int32_t>>> cases;
+  for (const Board& board : small) {
+    LeaderboardsRanking probe;
+    probe.ResetIteration(board.startingRank, board.maxScore, LARGEST, LARGEST);
+    int64_t top = Reference{board.startingRank, probe.Steps()}.Score(1) + 3;
+    std::vector<int32_t> totals;
+    for (int32_t total = -2; total <= top; ++total) totals.push_back(total);
+    totals.push_back(LARGEST);
+    cases.emplace_back(board, totals);
+  }
+  cases.push_back({{STARTING_RANK, MAX_SCORE}, {0, 1, 4, 10, 35, 36, 37, 697355, 697356, 697357, LARGEST}});
+
+  LeaderboardsRanking ranking;  // one for all, as the manager keeps it across showings
+  for (const auto& [board, totals] : cases) {
+    std::vector<int32_t> steps = LeaderboardsRanking::Increments(board.startingRank, board.maxScore);
+    for (int32_t previous : totals) {
+      for (int32_t current : totals) {
+        ranking.ResetIteration(board.startingRank, board.maxScore, previous, current);
+        LiteralPass literal(board.startingRank, steps, previous, current);
+        SCOPED_TRACE(testing::Message() << "board " << board.startingRank << "/" << board.maxScore << ", totals "
+                                        << previous << " -> " << current);
+        ASSERT_EQ(ranking.PreviousRank(), literal.previousRank);
+        ASSERT_EQ(ranking.CurrentRank(), literal.currentRank);
+        for (int row = 0; row < 8; ++row) ASSERT_EQ(ranking.Iterate(), literal.Iterate()) << "row " << row;
+      }
+    }
+  }
+}
 
 struct PassCase {
   const char* label;
