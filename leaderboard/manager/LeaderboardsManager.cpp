@@ -105,14 +105,30 @@ void LeaderboardsManager::ResetIteration() {
 }
 
 void LeaderboardsManager::Iterate() {
+  IterateUnnamed();
+  SetCurrentIteration(currentIterationSeed, currentIterationRank, currentIterationScore);
+}
+
+void LeaderboardsManager::IterateUnnamed() {
   RankedRival rival = ranking_.Iterate();
-  SetCurrentIteration(Saturated(rival.seed), Saturated(rival.rank), Saturated(rival.score));
+  currentIterationSeed = Saturated(rival.seed);
+  currentIterationRank = Saturated(rival.rank);
+  currentIterationScore = Saturated(rival.score);
+  currentIterationName.clear();
+  currentIterationFlag.clear();
 }
 
 void LeaderboardsManager::SetCurrentIteration(int32_t seed, int32_t rank, int32_t score) {
+  currentIterationSeed = seed;
   currentIterationRank = rank;
   currentIterationScore = score;
-  currentIterationName = LeaderboardsNameGenerator::Generate(seed);
+  currentIterationName = RivalName(seed);
+  currentIterationFlag = RivalFlag(seed);
+}
+
+std::string LeaderboardsManager::RivalName(int32_t seed) { return LeaderboardsNameGenerator::Generate(seed); }
+
+std::string LeaderboardsManager::RivalFlag(int32_t seed) const {
   int32_t flag = Utils::QRandom::Index(flagWeights, seed);
-  currentIterationFlag = flag >= 0 ? flagsConfig->flags[static_cast<size_t>(flag)].sprite : std::string();
+  return flag >= 0 ? flagsConfig->flags[static_cast<size_t>(flag)].sprite : std::string();
 }

@@ -30,14 +30,22 @@ class LeaderboardsManager : public engine::Component {
   void SetPlayerName(std::string name);
 
   void ResetIteration();
+  // The next rival, named.
   void Iterate();
+  // The next rival's seed, rank and score only: a row the panel reuses again within the same update
+  // is never named, and the ones still shown are named from their seed afterwards.
+  void IterateUnnamed();
   void SetCurrentIteration(int32_t seed, int32_t rank, int32_t score);
+  // A rival's name and flag follow from its seed alone.
+  static std::string RivalName(int32_t seed);
+  std::string RivalFlag(int32_t seed) const;
 
   const std::string& GetPlayerName() const { return playerName; }
   int32_t GetPreviousRank() const { return playerPreviousRank; }
   int32_t GetCurrentRank() const { return playerCurrentRank; }
   int32_t GetPreviousScore() const { return playerPreviousScore; }
   int32_t GetCurrentScore() const { return playerCurrentScore; }
+  int32_t GetCurrentIterationSeed() const { return currentIterationSeed; }
   int32_t GetCurrentIterationRank() const { return currentIterationRank; }
   int32_t GetCurrentIterationScore() const { return currentIterationScore; }
   const std::string& GetCurrentIterationName() const { return currentIterationName; }
@@ -55,6 +63,7 @@ class LeaderboardsManager : public engine::Component {
   int32_t playerCurrentScore = 0;
   int32_t playerPreviousRank = 0;
   int32_t playerCurrentRank = 0;
+  int32_t currentIterationSeed = 0;
   int32_t currentIterationRank = 0;
   int32_t currentIterationScore = 0;
   std::string currentIterationName;

@@ -1,6 +1,8 @@
 #include "leaderboard/panel/Leaderboards.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -135,32 +137,48 @@ void Leaderboards::OnContainerMove() {
   if (!manager || !container || !recycleThreshold || !topElement || !top) return;
   float recycleLine = recycleThreshold->transform().position().y;
   float playerLine = top->transform().position().y;
+  // Looked up once: a steep frame makes hundreds of passes over the same rows.
+  std::vector<std::pair<engine::RectTransform*, LeaderboardsElementRival*>> rows;
+  for (const auto& child : container->gameObject().children())
+    if (LeaderboardsElementRival* rival = RivalOf(*child)) rows.emplace_back(&engine::RectTransform::Of(*child), rival);
+
   for (bool reused = true; reused;) {
     reused = false;
-    for (const auto& child : container->gameObject().children()) {
-      LeaderboardsElementRival* rival = RivalOf(*child);
-      if (!rival) continue;
-      engine::RectTransform& row = engine::RectTransform::Of(*child);
-      float height = child->transform().position().y;
+    for (auto [row, rival] : rows) {
+      float height = row->transform().position().y;
       if (height < recycleLine) {
-        engine::Tween::KillAll(&row);
-        PlaceRow(row, topElement->anchoredPosition.y + MOVEMENT_PER_RANK);
-        topElement = &row;
-        manager->Iterate();
-        rival->Init(manager->GetCurrentIterationRank(), manager->GetCurrentIterationScore(),
-                    manager->GetCurrentIterationName(), manager->GetCurrentIterationFlag());
-        rival->ResetPassed(false);
+        ReuseAtTop(*row, *rival, *manager);
         reused = true;
       } else if (!rival->HasPassedUnderPlayer() && height < playerLine) {
-        rival->OnPassedUnderPlayer();
-        engine::Handle<engine::RectTransform> sliding(&row);
-        engine::Tween::To<float>([sliding] { return sliding ? sliding->anchoredPosition.y : 0.0f; },
-                                 [sliding](float y) { if (sliding) PlaceRow(*sliding, y); },
-                                 row.anchoredPosition.y - MOVEMENT_PER_RANK, PASS_SLIDE_DURATION)
-            .SetEase(engine::Ease::OutQuad)
-            .SetUpdate(engine::TimeMode::Unscaled)
-            .SetTarget(&row);
+        PassUnderPlayer(*row, *rival);
       }
     }
   }
+  // Names only for the rivals still shown: a row reused again within this update never needed one.
+  for (auto [row, rival] : rows) {
+    if (!rival->unnamedSeed) continue;
+    rival->ShowName(manager->RivalName(*rival->unnamedSeed), manager->RivalFlag(*rival->unnamedSeed));
+    rival->unnamedSeed.reset();
+  }
+}
+
+void Leaderboards::ReuseAtTop(engine::RectTransform& row, LeaderboardsElementRival& rival, LeaderboardsManager& manager) {
+  engine::Tween::KillAll(&row);
+  PlaceRow(row, topElement->anchoredPosition.y + MOVEMENT_PER_RANK);
+  topElement = &row;
+  manager.IterateUnnamed();
+  rival.Init(manager.GetCurrentIterationRank(), manager.GetCurrentIterationScore(), "", "");
+  rival.unnamedSeed = manager.GetCurrentIterationSeed();
+  rival.ResetPassed(false);
+}
+
+void Leaderboards::PassUnderPlayer(engine::RectTransform& row, LeaderboardsElementRival& rival) {
+  rival.OnPassedUnderPlayer();
+  engine::Handle<engine::RectTransform> sliding(&row);
+  engine::Tween::To<float>([sliding] { return sliding ? sliding->anchoredPosition.y : 0.0f; },
+                           [sliding](float y) { if (sliding) PlaceRow(*sliding, y); },
+                           row.anchoredPosition.y - MOVEMENT_PER_RANK, PASS_SLIDE_DURATION)
+      .SetEase(engine::Ease::OutQuad)
+      .SetUpdate(engine::TimeMode::Unscaled)
+      .SetTarget(&row);
 }

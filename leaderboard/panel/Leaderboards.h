@@ -16,6 +16,8 @@
 #include "leaderboard/panel/LeaderboardsElementRival.h"
 #include "ui/framework/panels/UiElement.h"
 
+class LeaderboardsManager;
+
 class Leaderboards final : public UiElement {
   COMPONENT_TYPE(Leaderboards)
  public:
@@ -38,7 +40,13 @@ class Leaderboards final : public UiElement {
   engine::Routine Animate();
   void ResetContainer();
   void AnimateContainer();
+  // Reuses the rows that scrolled out at the bottom for the next rivals and raises the ones that
+  // crossed the player; only the rivals still shown at the end are named.
   void OnContainerMove();
+  // Puts a row above the top one with the next rival, whose name waits for the end of the update.
+  void ReuseAtTop(engine::RectTransform& row, LeaderboardsElementRival& rival, LeaderboardsManager& manager);
+  // Raises a rival that crossed the player's line by one rank and slides it one row lower.
+  static void PassUnderPlayer(engine::RectTransform& row, LeaderboardsElementRival& rival);
   // Moves a row to its height in the container and lays it out so its world height is current.
   static void PlaceRow(engine::RectTransform& row, float y);
   LeaderboardsElementRival* RivalOf(engine::GameObject& row) const;

@@ -29,14 +29,16 @@ void LeaderboardsElementBase::Init(int32_t rank, int32_t score, const std::strin
   }
   SetRank(rank);
   SetScore(score);
-  if (!name.empty()) {
-    if (nameText) nameText->text = name;
-    if (flag) {
-      flag->sprite = flagSprite.empty() ? nullptr : FlagSprites::Find(flagSprite);
-      flag->SetEnabled(flag->sprite != nullptr);  // a rival without a flag shows none, not a white box
-    }
-  }
+  if (!name.empty()) ShowName(name, flagSprite);
   if (canvasGroup) canvasGroup->alpha = rank <= 0 ? 0.0f : 1.0f;
+}
+
+void LeaderboardsElementBase::ShowName(const std::string& name, const std::string& flagSprite) {
+  if (nameText) nameText->text = name;
+  if (flag) {
+    flag->sprite = flagSprite.empty() ? nullptr : FlagSprites::Find(flagSprite);
+    flag->SetEnabled(flag->sprite != nullptr);  // a rival without a flag shows none, not a white box
+  }
 }
 
 void LeaderboardsElementBase::SetRank(int32_t rank) {

@@ -18,6 +18,8 @@ class LeaderboardsElementBase : public engine::Component {
 
   // `name` empty keeps the layout's name and flag; a rank of 0 or less (above the first) is hidden.
   virtual void Init(int32_t rank, int32_t score, const std::string& name, const std::string& flagSprite);
+  // The name and flag on display; a flag that is not drawn shows none.
+  void ShowName(const std::string& name, const std::string& flagSprite);
   void SetRank(int32_t rank);
   void SetScore(int32_t score);
 

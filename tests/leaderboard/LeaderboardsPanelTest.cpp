@@ -22,7 +22,9 @@
 #include "kernel/events/MetagameEvents.h"
 #include "kernel/loading/ResourceManager.h"
 #include "leaderboard/manager/LeaderboardsManager.h"
+#include "leaderboard/names/LeaderboardsNameGenerator.h"
 #include "leaderboard/panel/Leaderboards.h"
+#include "leaderboard/panel/FlagSprites.h"
 #include "leaderboard/panel/LeaderboardsPanelComponents.h"
 #include "tests/kernel/save/SaveFixture.h"
 #include "tests/support/TestWindow.h"
@@ -172,6 +174,7 @@ TEST_F(LeaderboardsPanel, WithoutAGainNothingMovesAndRowsStandAroundThePlayer) {
 }
 
 TEST_F(LeaderboardsPanel, AClimbShowsTheGainCountsUpAndScrollsEveryPassingRivalBelow) {
+  engine().clock().SetTimeScale(0);  // the game stands still behind the win menu; the panel does not
   AddScore(200);
   Show();
   RunSeconds(5);
@@ -190,6 +193,29 @@ TEST_F(LeaderboardsPanel, AClimbShowsTheGainCountsUpAndScrollsEveryPassingRivalB
   EXPECT_EQ(PlayerText("Rank/Text"), "#" + LeaderboardsElementBase::FormatNumber(manager_->GetCurrentRank() + 1));
   EXPECT_NEAR(panel_->player()->transform().localScale().x, 1, 1e-4f);
   ExpectRanksRunThroughThePlayer();
+}
+
+// The steepest frames of a climb to #1 reuse each row many times over; whatever rival a row ends a
+// frame with, it shows that rival's name and flag. A rival of points shows its walk rank, one more
+// once it passed below the player.
+TEST_F(LeaderboardsPanel, EveryRowShowsItsOwnRivalsNameAfterEachFrameOfAClimbToFirst) {
+  AddScore(700000);
+  Show();
+  int checked = 0;
+  for (int frame = 0; frame < static_cast<int>((1 + Leaderboards::MOVEMENT_DURATION) * FRAMES_PER_SECOND); ++frame) {
+    Frame();
+    for (const auto& child : panel_->rows()->gameObject().children()) {
+      auto* rival = child->GetComponent<LeaderboardsElementRival>();
+      if (TextOf(*child, "Score/Group/Text") == "0") continue;
+      int32_t seed = RankOf(TextOf(*child, "Rank/Text")) - (rival->HasPassedUnderPlayer() ? 1 : 0);
+      ASSERT_EQ(TextOf(*child, "Player/Name"), LeaderboardsNameGenerator::Generate(seed)) << "frame " << frame;
+      auto* flag = child->Find("Player/Flag")->GetComponent<engine::Image>();
+      ASSERT_EQ(flag->sprite, FlagSprites::Find(manager_->RivalFlag(seed))) << "frame " << frame;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+  EXPECT_EQ(PlayerText("Rank/Text"), "#1");
 }
 
 TEST_F(LeaderboardsPanel, ASecondShowingDuringTheAnimationStartsOverInsteadOfMovingTwice) {
