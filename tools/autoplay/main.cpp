@@ -1,15 +1,23 @@
-// autoplay --out DIR [--levels NAME,NAME...] [--tries N] [--seed N] [--work DIR] [--assets DIR]
+// autoplay --out DIR [--levels NAME,NAME...] [--tries N] [--seed N] [--furthest DIR] [--work DIR] [--assets DIR]
 //     plays each level (all shipped levels by default) through the headless game until it is won
-//     and writes the winning input to DIR/NAME.txt; the exit status says whether all were won.
-// autoplay --check NAME --recording FILE [--seed N] [--work DIR] [--assets DIR]
-//     replays a recording on its level and exits 0 only when it wins.
+//     and writes the winning input to DIR/NAME.txt, and the names of those it could not win to
+//     DIR/not-won.txt (with --furthest, the input of their furthest try to that folder's NAME.txt,
+//     to look at with --check); the exit status says whether all were won.
+// autoplay --check NAME --recording FILE [--picture PNG [--frames N]] [--seed N] [--work DIR] [--assets DIR]
+//     replays a recording on its level and exits 0 only when it wins; --picture writes the last
+//     frame played (the frame limit's with --frames) as a picture of where the run got to.
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,8 +30,9 @@ namespace fs = std::filesystem;
 using namespace autoplay;
 
 int Usage() {
-  std::cerr << "usage: autoplay --out DIR [--levels NAME,...] [--tries N] [--seed N] [--work DIR] [--assets DIR]\n"
-               "       autoplay --check NAME --recording FILE [--seed N] [--work DIR] [--assets DIR]\n";
+  std::cerr << "usage: autoplay --out DIR [--levels NAME,...] [--tries N] [--seed N] [--furthest DIR] [--work DIR]\n"
+               "                [--assets DIR]\n"
+               "       autoplay --check NAME --recording FILE [--picture PNG [--frames N]] [--seed N] [--work DIR] [--assets DIR]\n";
   return 2;
 }
 
@@ -46,14 +55,35 @@ std::optional<std::vector<LevelChoice>> ParseLevels(const std::string& list) {
   return levels;
 }
 
-TryResult Replay(const LevelChoice& level, const fs::path& recording, const SearchSettings& settings) {
-  TrySetup setup;
+TryResult Replay(const LevelChoice& level, const fs::path& recording, const SearchSettings& settings,
+                 TrySetup setup = {}) {
   setup.level = level;
   setup.assetDir = settings.assetDir;
   setup.dataDir = settings.workDir / (level.Name() + "-check");
   setup.seed = settings.seed;
   setup.recording = recording;
   return RunTry(setup);
+}
+
+// Brings DIR/not-won.txt up to date with the levels just played, in the shipped order. Several
+// runs over groups of levels may share the folder, so the file is changed under a lock on it.
+void UpdateNotWon(const fs::path& out, const std::vector<LevelChoice>& played, const std::set<std::string>& notWon) {
+  fs::path list = out / "not-won.txt";
+  int lock = open(out.c_str(), O_RDONLY | O_DIRECTORY);
+  if (lock >= 0) flock(lock, LOCK_EX);
+  std::set<std::string> names = notWon;
+  std::ifstream old(list);
+  for (std::string line; std::getline(old, line);) {
+    bool replayed = std::any_of(played.begin(), played.end(), [&](const LevelChoice& l) { return l.Name() == line; });
+    if (!line.empty() && !replayed) names.insert(line);
+  }
+  old.close();
+  std::ofstream file(list, std::ios::trunc);
+  for (const LevelChoice& level : ShippedLevels())
+    if (names.contains(level.Name())) file << level.Name() << "\n";
+  file.close();
+  if (!file) std::cerr << "autoplay: could not write " << list << "\n";
+  if (lock >= 0) close(lock);
 }
 
 }  // namespace
@@ -76,11 +106,16 @@ int main(int argc, char** argv) {
   if (options.contains("check")) {
     std::optional<LevelChoice> level = LevelChoice::Parse(options["check"]);
     if (!level || !options.contains("recording")) return Usage();
+    int frames = static_cast<int>(TrySetup{}.maxFrames);
     if (!fs::exists(options["recording"])) {
       std::cerr << level->Name() << ": no recording at " << options["recording"] << "\n";
       return 1;
     }
-    TryResult result = Replay(*level, options["recording"], settings);
+    TrySetup look;
+    if (options.contains("picture")) look.picture = options["picture"];
+    if (options.contains("frames") && (!ParseInt(options["frames"], frames) || frames < 1)) return Usage();
+    look.maxFrames = frames;
+    TryResult result = Replay(*level, options["recording"], settings, look);
     std::cout << level->Name() << ": " << OutcomeName(result.outcome) << " at frame " << result.endFrame << ", z "
               << result.ballZ << " of " << result.trackLength << "\n";
     fs::remove_all(settings.workDir);
@@ -96,7 +131,7 @@ int main(int argc, char** argv) {
   }
   fs::path out = options["out"];
   fs::create_directories(out);
-  bool allWon = true;
+  std::set<std::string> notWon;
   for (const LevelChoice& level : levels) {
     SearchResult result = SearchLevel(level, settings);
     std::cout << result.Describe(level) << std::endl;
@@ -105,11 +140,19 @@ int main(int argc, char** argv) {
     // The recording is what the tests replay: it must win again on its own.
     if (kept && Replay(level, recording, settings).outcome != TryResult::Outcome::WON) {
       std::cout << level.Name() << ": its recording does not win again; removed" << std::endl;
-      fs::remove(recording);
       kept = false;
     }
-    allWon = allWon && kept;
+    // A recording left from an earlier run would not win on what is played now.
+    if (!kept) {
+      fs::remove(recording);
+      notWon.insert(level.Name());
+      if (options.contains("furthest")) {
+        fs::create_directories(options["furthest"]);
+        WriteRecording(fs::path(options["furthest"]) / (level.Name() + ".txt"), result.best.events);
+      }
+    }
   }
+  UpdateNotWon(out, levels, notWon);
   fs::remove_all(settings.workDir);
-  return allWon ? 0 : 1;
+  return notWon.empty() ? 0 : 1;
 }

@@ -194,6 +194,7 @@ TryResult PlayHere(const TrySetup& setup) {
   options.seed = setup.seed;
   options.frames = setup.maxFrames;
   if (setup.recording) options.replay = setup.recording->string();
+  if (setup.picture) options.screenshot = setup.picture->string();
   LevelDriver driver(setup);
   GameHost host(options);
   host.SetAssetDir(setup.assetDir);

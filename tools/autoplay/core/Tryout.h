@@ -33,6 +33,7 @@ struct TrySetup {
   PilotStyle style;
   // Replaying: a recording drives the input instead of the pilot.
   std::optional<std::filesystem::path> recording;
+  std::optional<std::filesystem::path> picture;  // the last frame is written here, as a PNG
 };
 
 struct TryResult {
