@@ -39,6 +39,7 @@
 #include "services/ads/AdComponents.h"
 #include "services/analytics/AnalyticsComponents.h"
 #include "services/cloudsave/CloudSaveComponents.h"
+#include "services/connectivity/ConnectivityComponents.h"
 #include "services/notifications/NotificationComponents.h"
 #include "services/sharing/SharingComponents.h"
 #include "ui/framework/FrameworkComponents.h"
@@ -76,6 +77,7 @@ void RegisterComponentTypes() {
   RegisterAdComponents();
   RegisterNotificationComponents();
   RegisterSharingComponents();
+  RegisterConnectivityComponents();
   gameplay::RegisterObstacleComponents();
   gameplay::RegisterLevelPoolComponents();
   gameplay::RegisterCollectibleComponents();

@@ -16,6 +16,7 @@
 #include "kernel/events/CoreEvents.h"
 #include "kernel/events/EventManager.h"
 #include "kernel/input/Input.h"
+#include "services/connectivity/NoInternetOverlay.h"
 #include "ui/framework/panels/Ui.h"
 #include "ui/framework/safearea/SafeAreaUiElement.h"
 
@@ -195,12 +196,11 @@ void UiManagerBase::Invoke(std::string_view methodName, std::span<const UiData> 
 }
 
 bool UiManagerBase::CanStartGame() {
-  const engine::EventSystem* events = engine::EventSystem::current();
-  if (!events) return true;
-  if (events->IsPointerOverGameObject(engine::MOUSE_POINTER_ID)) return false;
-  if (Input::touchCount() > 0 && events->IsPointerOverGameObject(Input::GetTouch(0).fingerId) &&
-      events->currentSelectedGameObject())
-    return false;
-  // The connectivity overlay's own test joins here once that overlay exists.
-  return true;
+  if (const engine::EventSystem* events = engine::EventSystem::current()) {
+    if (events->IsPointerOverGameObject(engine::MOUSE_POINTER_ID)) return false;
+    if (Input::touchCount() > 0 && events->IsPointerOverGameObject(Input::GetTouch(0).fingerId) &&
+        events->currentSelectedGameObject())
+      return false;
+  }
+  return NoInternetOverlay::CanStartGame();
 }

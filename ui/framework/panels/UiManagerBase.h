@@ -58,7 +58,8 @@ class UiManagerBase : public engine::Component {
   // Offers the back key to the stacked panels from the top down; true once one consumed it.
   bool HandleBackButtonPress();
 
-  // The framework's part of the test whether the first touch may start the run.
+  // The framework's part of the test whether the first touch may start the run: not over the
+  // interface, and not while the no-connection overlay takes input.
   static bool CanStartGame();
   // Switches the interface camera of every active panel manager on when off and off when on.
   static void ToggleUiCameras();
