@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "kernel/app/Singleton.h"
 #include "kernel/audio/AudioManager.h"
@@ -93,8 +94,7 @@ void SkinsMenu::PopulateInternal() {
   if (SkinsMenuPagesManager* pages = PagesManager()) pages->Init();
 }
 
-// Tabs in pack order with the stroke between the first one and the others, as the row is then
-// reordered: the selected tab is always drawn last, over the stroke.
+// Tabs in pack order with the stroke between the first one and the others.
 void SkinsMenu::BuildTabs() {
   SkinsManager& skins = *SkinsManager::instance;
   int32_t packCount = skins.GetSkinPackCount();
@@ -129,6 +129,16 @@ void SkinsMenu::BuildTabs() {
   }
   if (stroke) stroke->SetParent(row, false);
   if (!row->children().empty()) row->children().front()->SetSiblingIndex(row->children().size() - 1);
+  FreezeTabRow(*row);
+}
+
+// The row is laid out once, in the order of the build, and then keeps its places: selecting a tab
+// reorders the row only to draw that tab over the stroke, which must not move it.
+void SkinsMenu::FreezeTabRow(engine::GameObject& row) {
+  auto* layout = row.GetComponent<engine::HorizontalLayoutGroup>();
+  if (!layout) return;
+  layout->Arrange();
+  layout->SetEnabled(false);
 }
 
 void SkinsMenu::BuildPack(SkinPack& pack) {

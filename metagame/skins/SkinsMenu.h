@@ -66,6 +66,7 @@ class SkinsMenu final : public UiElement {
  private:
   void PopulateInternal();
   void BuildTabs();
+  static void FreezeTabRow(engine::GameObject& row);
   void BuildPack(SkinPack& pack);
   void BuildCell(engine::GameObject& page, SkinPack& pack, UnlockableSkin& skin);
   void PlaceModel(engine::GameObject& holder, SkinPack& pack, UnlockableSkin& skin);

@@ -1,5 +1,6 @@
 #include "metagame/skins/SkinsMenuPagesManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/data/FieldReader.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PageScrollRect.h"
 #include "engine/ui/Text.h"
 #include "kernel/app/Singleton.h"
@@ -44,7 +44,10 @@ void SkinsMenuPagesManager::ReadFields(engine::FieldReader& fields) {
   fields.Read("pageIndicatorCircleTemplate", pageIndicatorCircleTemplate);
 }
 
-void SkinsMenuPagesManager::Init() { Singleton::SetInstance(this, instance); }
+void SkinsMenuPagesManager::Init() {
+  Singleton::SetInstance(this, instance);
+  MakeIndicatorCircles();
+}
 
 void SkinsMenuPagesManager::OnCreate() {
   engine::Handle<SkinsMenuPagesManager> self(this);
@@ -122,9 +125,7 @@ void SkinsMenuPagesManager::InitFirstTime() {
         if (self) self->OnPageChange(false);
       });
   buyInProgress = false;
-  SkinsMenu::DestroyChildren(gameObject());
   SetSkinType(skins->GetSkinPackId(0));
-  StartRoutine(FreezeTabLayout());
   OnPageChange(true);
   UpdateTabsStates();
   UpdateTabsNotifications(true);
@@ -140,22 +141,10 @@ void SkinsMenuPagesManager::OnOpen() {
     if (auto* animated = cell->GetComponent<AnimatedUiElement>()) animated->KillAnimation();
 }
 
-// Once laid out, the tabs keep their places; reordering them then only changes which is drawn on top.
-engine::Routine SkinsMenuPagesManager::FreezeTabLayout() {
-  co_await engine::NextPhysicsStep{};
-  engine::GameObject* panel = Panel();
-  auto* tab = panel ? panel->GetComponentInChildren<SkinsMenuTabButton>(true) : nullptr;
-  if (tab && tab->gameObject().parent())
-    if (auto* layout = tab->gameObject().parent()->GetComponent<engine::HorizontalLayoutGroup>()) {
-      layout->Arrange();  // a row never shown yet was never laid out
-      layout->SetEnabled(false);
-    }
-}
-
 void SkinsMenuPagesManager::SetSkinType(const std::string& type) {
   bool changed = type != currentSkinType;
   currentSkinType = type;
-  RebuildIndicator();
+  ShowIndicatorCircles();
   if (changed) {
     if (engine::GameObject* packs = Find("Skins"))
       for (const auto& view : packs->children()) view->SetActive(view->name() == type);
@@ -169,10 +158,21 @@ void SkinsMenuPagesManager::SetSkinType(const std::string& type) {
   if (EventManager::instance) EventManager::instance->Call(Events::Skins::SkinPreviewStart(type));
 }
 
-void SkinsMenuPagesManager::RebuildIndicator() {
+// The circles are made with the pages, for the pack with the most pages, in place of those of the
+// layout; a pack shows as many as it has pages, so that opening and switching packs create nothing.
+void SkinsMenuPagesManager::MakeIndicatorCircles() {
   SkinsMenu::DestroyChildren(gameObject());
+  size_t most = 0;
+  if (engine::GameObject* packs = Find("Skins"))
+    for (const auto& view : packs->children())
+      if (engine::GameObject* content = view->Find("Content")) most = std::max(most, content->children().size());
   auto circle = engine::Prefab::Load(pageIndicatorCircleTemplate);
-  for (int32_t page = 0; circle && page < GetPageCount(); ++page) circle->Instantiate(&gameObject());
+  for (size_t page = 0; circle && page < most; ++page) circle->Instantiate(&gameObject());
+}
+
+void SkinsMenuPagesManager::ShowIndicatorCircles() {
+  size_t pages = static_cast<size_t>(GetPageCount());
+  for (size_t k = 0; k < gameObject().children().size(); ++k) gameObject().children()[k]->SetActive(k < pages);
   newIndicators = true;
 }
 

@@ -65,7 +65,7 @@ class SkinsMenuPagesManager final : public engine::Component {
   bool initialized = false;
   bool newIndicators = false;
 
-  // Publishes the instance; the screen calls it once it is built.
+  // Publishes the instance and makes the page-indicator circles; the screen calls it once it is built.
   void Init();
   void InitFirstTime();
   void OnOpen();
@@ -125,7 +125,8 @@ class SkinsMenuPagesManager final : public engine::Component {
   std::vector<engine::GameObject*> PageCells(int32_t pageIndex) const;
 
   void SetSkinType(const std::string& type);
-  void RebuildIndicator();
+  void MakeIndicatorCircles();
+  void ShowIndicatorCircles();
   void RaiseTabToFront();
   void OnPageChange(bool force);
   void UpdateButtons(int32_t pageIndex);
@@ -140,7 +141,6 @@ class SkinsMenuPagesManager final : public engine::Component {
   void ShowPurchaseResult(engine::GameObject& winner);
   void UnlockPurchased();
 
-  engine::Routine FreezeTabLayout();
   engine::Routine MovePage(int32_t pageIndex, bool popIn);
   engine::Routine MakeSkinsAppearAnimated(int32_t pageIndex);
   engine::Routine WakeUpChestGroupInternal();

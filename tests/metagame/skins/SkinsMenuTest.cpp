@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kernel/random/QRandom.h"
 #include "kernel/utils/QMath.h"
 #include "tests/metagame/skins/SkinsMenuFixture.h"
@@ -11,28 +13,51 @@ namespace {
 struct TabsCase {
   const char* name;
   int packCount;
-  std::vector<std::string> row;  // pack ids of the tabs, "|" for the stroke
+  std::vector<std::string> row;     // pack ids of the tabs, "|" for the stroke
+  std::vector<std::string> onScreen;  // pack ids of the tabs from left to right once opened
 };
+void PrintTo(const TabsCase& tabs, std::ostream* out) { *out << tabs.name; }
 
 class SkinsMenuTabs : public SkinsMenuFixture, public testing::WithParamInterface<TabsCase> {};
 
+// Selecting a pack moves its tab to the end of the row to draw it over the stroke; the tabs keep
+// the places of the build all the same, also when the screen is first opened and after a switch.
 TEST_P(SkinsMenuTabs, RowReadsInTheOrderOfTheBuild) {
   std::vector<SkinPack> packs;
   for (int i = 0; i < GetParam().packCount; ++i) packs.push_back(Pack("p" + std::to_string(i), 9));
   OpenGame(Config(packs));
+  engine::GameObject& buttons = Screen("Panel/Tabs/Buttons");
   std::vector<std::string> row;
-  for (const auto& child : Screen("Panel/Tabs/Buttons").children()) {
+  for (const auto& child : buttons.children()) {
     auto* tab = child->GetComponent<SkinsMenuTabButton>();
     row.push_back(tab ? tab->packId : "|");
   }
   EXPECT_EQ(row, GetParam().row);
   EXPECT_EQ(Screen("Panel/NoTabDecoration").activeSelf(), GetParam().packCount < 2);
   EXPECT_EQ(Screen("Panel/Tabs").activeSelf(), GetParam().packCount >= 2);
+
+  auto leftToRight = [&buttons] {
+    std::vector<SkinsMenuTabButton*> tabs = buttons.GetComponentsInChildren<SkinsMenuTabButton>(true);
+    std::sort(tabs.begin(), tabs.end(), [](SkinsMenuTabButton* a, SkinsMenuTabButton* b) {
+      return a->transform().position().x < b->transform().position().x;
+    });
+    std::vector<std::string> ids;
+    for (SkinsMenuTabButton* tab : tabs) ids.push_back(tab->packId);
+    return ids;
+  };
+  Open();
+  EXPECT_EQ(leftToRight(), GetParam().onScreen);
+  if (GetParam().packCount < 2) return;
+  Pages().OnTabClicked("p1");
+  Advance(0.1);
+  EXPECT_EQ(leftToRight(), GetParam().onScreen) << "after a switch of pack";
+  EXPECT_EQ(buttons.children().back()->GetComponent<SkinsMenuTabButton>()->packId, "p1") << "drawn on top";
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, SkinsMenuTabs,
-                         testing::Values(TabsCase{"One", 1, {"|"}}, TabsCase{"Two", 2, {"p0", "|", "p1"}},
-                                         TabsCase{"Three", 3, {"p1", "p0", "|", "p2"}}),
+                         testing::Values(TabsCase{"One", 1, {"|"}, {}},
+                                         TabsCase{"Two", 2, {"p0", "|", "p1"}, {"p0", "p1"}},
+                                         TabsCase{"Three", 3, {"p1", "p0", "|", "p2"}, {"p1", "p0", "p2"}}),
                          [](const testing::TestParamInfo<TabsCase>& info) { return info.param.name; });
 
 struct PagesCase {
@@ -81,18 +106,25 @@ TEST_F(SkinsMenuFixture, ModelsFitTheBoxAndAZeroSizeModelShowsNone) {
   EXPECT_NEAR(glm::distance(bounds.center, sized.transform().position()), 0, box.size().x * 0.02f);
 }
 
+// The circles are made at the build for the longest pack; a pack shows one per page.
 TEST_F(SkinsMenuFixture, OnlyTheCurrentPacksViewShowsWithItsPagesCircles) {
   OpenGame(Config({Pack("ball", 18), Pack("track", 9)}));
+  engine::GameObject& indicator = Screen("Panel/PageIndicator");
+  auto shownCircles = [&indicator] {
+    return std::count_if(indicator.children().begin(), indicator.children().end(),
+                         [](const auto& circle) { return circle->activeSelf(); });
+  };
   SetGems(0);
   Open();
   EXPECT_TRUE(Screen("Panel/Skins/ball").activeSelf());
   EXPECT_FALSE(Screen("Panel/Skins/track").activeSelf());
-  EXPECT_EQ(Screen("Panel/PageIndicator").children().size(), 2u);
+  EXPECT_EQ(shownCircles(), 2);
   EXPECT_TRUE(Screen("Panel/Buttons/BuyButton").activeSelf());  // shown greyed without the gems
   Pages().OnTabClicked("track");
   EXPECT_FALSE(Screen("Panel/Skins/ball").activeSelf());
   EXPECT_TRUE(Screen("Panel/Skins/track").activeSelf());
-  EXPECT_EQ(Screen("Panel/PageIndicator").children().size(), 1u);
+  EXPECT_EQ(shownCircles(), 1);
+  EXPECT_EQ(indicator.children().size(), 2u) << "switching packs makes no circle";
 }
 
 TEST_F(SkinsMenuFixture, ASoftRestartBuildsNothing) {
