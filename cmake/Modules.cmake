@@ -55,6 +55,23 @@ function(game_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
 endfunction()
 
+# build_time_tool(TOOL TARGET COMMENT text)
+# The executable TOOL (from main.cpp, linked to TOOL_core) and the target TARGET that runs it once
+# at build time to write its files into the build's assets.
+function(build_time_tool tool target)
+  cmake_parse_arguments(ARG "" "COMMENT" "" ${ARGN})
+  add_executable(${tool} main.cpp)
+  target_link_libraries(${tool} PRIVATE ${tool}_core)
+  apply_project_warnings(${tool})
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${tool} --out ${ASSET_OUTPUT_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${tool}
+    COMMENT "${ARG_COMMENT}")
+  add_custom_target(${target} ALL DEPENDS ${stamp})
+endfunction()
+
 # Adds every folder below the calling one that has a CMakeLists.txt (one library each).
 function(add_child_folders)
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
