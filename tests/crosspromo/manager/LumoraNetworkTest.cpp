@@ -13,42 +13,27 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-// Accepts connections on 127.0.0.1 and closes each at once, so every attempt fails at once; it
-// counts them and notes the game time of each.
+// Accepts connections on 127.0.0.1 and closes each at once, so every attempt fails at once. The
+// test pumps it on the game's thread after each frame, so an attempt is noted at the game time of
+// the frame that made it, however late a busy machine would have scheduled a listening thread.
 class ClosingListener {
  public:
-  explicit ClosingListener(const engine::Clock& clock) : clock_(clock) {
-    thread_ = std::thread([this] {
-      while (!stop_) {
-        pollfd waiting{listener_.fd(), POLLIN, 0};
-        if (::poll(&waiting, 1, 5) <= 0) continue;
-        const int connection = ::accept(listener_.fd(), nullptr, nullptr);
-        if (connection < 0) continue;
-        {
-          std::lock_guard lock(mutex_);
-          times_.push_back(clock_.time());
-        }
-        ::close(connection);
-      }
-    });
-  }
-  ~ClosingListener() {
-    stop_ = true;
-    thread_.join();
-  }
   std::string Url() const { return listener_.Url(); }
-  std::vector<double> Times() {
-    std::lock_guard lock(mutex_);
+  // Accepts and closes every waiting connection, noting `now` for each.
+  const std::vector<double>& Pump(double now) {
+    pollfd waiting{listener_.fd(), POLLIN, 0};
+    while (::poll(&waiting, 1, 0) > 0) {
+      const int connection = ::accept(listener_.fd(), nullptr, nullptr);
+      if (connection < 0) break;
+      times_.push_back(now);
+      ::close(connection);
+    }
     return times_;
   }
 
  private:
-  const engine::Clock& clock_;
   SilentListener listener_;
-  std::atomic<bool> stop_ = false;
-  std::mutex mutex_;
   std::vector<double> times_;
-  std::thread thread_;
 };
 
 class LumoraNetwork : public LumoraFixture {
@@ -233,11 +218,11 @@ TEST_F(LumoraNetwork, ABodyNotOfTheFormIsOneErrorAndAppliesNothing) {
 }
 
 TEST_F(LumoraNetwork, NoAnswerIsRetriedAfterFiveSecondsOfGameTime) {
-  ClosingListener closing(engine().clock());
+  ClosingListener closing;
   config_.configEndpoint = closing.Url() + "configs";
   Start();
-  ASSERT_TRUE(RunUntil([&] { return closing.Times().size() >= 3; }, 1200));
-  const std::vector<double> times = closing.Times();
+  ASSERT_TRUE(RunUntil([&] { return closing.Pump(engine().clock().time()).size() >= 3; }, 1200));
+  const std::vector<double> times = closing.Pump(engine().clock().time());
   EXPECT_NEAR(times[1] - times[0], LumoraAdManager::REFRESH_DATA_INTERVAL, 0.1);
   EXPECT_NEAR(times[2] - times[1], LumoraAdManager::REFRESH_DATA_INTERVAL, 0.1);
   EXPECT_TRUE(analytics_.errors.empty());
@@ -257,11 +242,11 @@ TEST_F(LumoraNetwork, ASilentServerTimesOutAsANetworkError) {
 }
 
 TEST_F(LumoraNetwork, ADownloadsNetworkErrorIsRetriedAfterAboutThreeAndAHalfSeconds) {
-  ClosingListener closing(engine().clock());
+  ClosingListener closing;
   Answer(200, R"({"dl":")" + closing.Url() + R"(","ads":[{"adId":"a.mp4"}]})");
   Start();
-  ASSERT_TRUE(RunUntil([&] { return closing.Times().size() >= 2; }, 1200));
-  const std::vector<double> times = closing.Times();
+  ASSERT_TRUE(RunUntil([&] { return closing.Pump(engine().clock().time()).size() >= 2; }, 1200));
+  const std::vector<double> times = closing.Pump(engine().clock().time());
   EXPECT_NEAR(times[1] - times[0], LumoraAdManager::DOWNLOAD_ADS_INTERVAL / 2, 0.1);
   EXPECT_TRUE(analytics_.errors.empty());
   EXPECT_TRUE(manager_->isDownloadHandlerActive());
