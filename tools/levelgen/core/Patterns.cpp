@@ -17,6 +17,13 @@ constexpr float HALF_TRACK = 5.0f;
 // The most a level asks the ball to go across per unit it rolls forward: a finger steers that
 // surely; asked for much more, the drag's lag and speed cap leave it to luck.
 constexpr float MAX_SIDE_PER_FORWARD = 1.5f;
+// The longest crossing a slalom asks for, from beside one barrier's tip to beside the next one's.
+// Longer ones fail a finger even at MAX_SIDE_PER_FORWARD: the ball sets off from a standing start
+// beside one tip and the drag's lag eats the stretch before the next.
+constexpr float MAX_SLALOM_CROSSING = 3;
+// A slalom's barrier cubes weigh this much: pieces knocked loose before the slalom and pushed into
+// it bounce off them instead of shoving them into the lanes the ball weaves through.
+constexpr uint8_t SLALOM_BARRIER_WEIGHT = 20;
 constexpr ObstacleColor FIRST = ObstacleColor::FIRST;
 constexpr ObstacleColor SECOND = ObstacleColor::SECOND;
 
@@ -156,7 +163,9 @@ float Gate(PatternContext& c) {
 
 float Slalom(PatternContext& c) {
   int turns = 2 + static_cast<int>(c.difficulty * 3);
-  float reach = 5.0f + 2.0f * c.difficulty;  // how far a barrier reaches in from its wall
+  // How far a barrier reaches in from its wall: deeper with the difficulty, but its tip stays close
+  // enough to the middle that the crossing is at most MAX_SLALOM_CROSSING.
+  float reach = std::min(5.0f + 2.0f * c.difficulty, HALF_TRACK + MAX_SLALOM_CROSSING / 2 - BALL_RADIUS);
   std::vector<float> covered;                // the unit cubes' centres, counted from the wall
   for (float at = 0.5f; at < reach; at += 1.0f) covered.push_back(at);
   // The ball goes from beside one barrier's tip to beside the next one's in the free stretch between
@@ -165,11 +174,13 @@ float Slalom(PatternContext& c) {
   float tip = covered.back() + 0.5f - HALF_TRACK;
   float crossing = 2 * (tip + BALL_RADIUS);
   float spacing = std::max(4.5f - c.difficulty, 1 + 2 * BALL_RADIUS + crossing / MAX_SIDE_PER_FORWARD);
+  PieceStyle barrier = Style(ObstacleType::PRIMITIVE_CUBE, SECOND);
+  barrier.weight = SLALOM_BARRIER_WEIGHT;
   bool left = c.random.Chance(0.5f);
   for (int i = 0; i < turns; ++i) {
     std::vector<glm::vec2> positions;
     for (float at : covered) positions.push_back({left ? -HALF_TRACK + at : HALF_TRACK - at, c.z + i * spacing});
-    c.sketch.Add(Style(ObstacleType::PRIMITIVE_CUBE, SECOND), std::move(positions));
+    c.sketch.Add(barrier, std::move(positions));
     left = !left;
   }
   return (turns - 1) * spacing + 1;
