@@ -1,9 +1,14 @@
 // autoplay --out DIR [--levels NAME,NAME...] [--tries N] [--seed N] [--furthest DIR] [--work DIR] [--assets DIR]
+//          [--pilot safe|knocks] [--lead-in FILE]
 //     plays each level (all shipped levels by default) through the headless game until it is won
 //     and writes the winning input to DIR/NAME.txt, and the names of those it could not win to
 //     DIR/not-won.txt (with --furthest, the input of their furthest try to that folder's NAME.txt,
-//     to look at with --check); the exit status says whether all were won.
+//     to look at with --check); the exit status says whether all were won. The "knocks" pilot
+//     steers into knockable obstacles as well as round what stops the ball. A lead-in is a
+//     recording that brings the game to the level in place of the console, and it starts the
+//     written recording, which then gets there by itself when the game replays it.
 // autoplay --check NAME --recording FILE [--picture PNG [--frames N]] [--seed N] [--work DIR] [--assets DIR]
+//          [--lead-in FILE]
 //     replays a recording on its level and exits 0 only when it wins; --picture writes the last
 //     frame played (the frame limit's with --frames) as a picture of where the run got to.
 
@@ -31,8 +36,9 @@ using namespace autoplay;
 
 int Usage() {
   std::cerr << "usage: autoplay --out DIR [--levels NAME,...] [--tries N] [--seed N] [--furthest DIR] [--work DIR]\n"
-               "                [--assets DIR]\n"
-               "       autoplay --check NAME --recording FILE [--picture PNG [--frames N]] [--seed N] [--work DIR] [--assets DIR]\n";
+               "                [--assets DIR] [--pilot safe|knocks] [--lead-in FILE]\n"
+               "       autoplay --check NAME --recording FILE [--picture PNG [--frames N]] [--seed N] [--work DIR] [--assets DIR]\n"
+               "                [--lead-in FILE]\n";
   return 2;
 }
 
@@ -61,6 +67,7 @@ TryResult Replay(const LevelChoice& level, const fs::path& recording, const Sear
   setup.assetDir = settings.assetDir;
   setup.dataDir = settings.workDir / (level.Name() + "-check");
   setup.seed = settings.seed;
+  setup.leadIn = settings.leadIn;
   setup.recording = recording;
   return RunTry(setup);
 }
@@ -102,6 +109,18 @@ int main(int argc, char** argv) {
                                               : ScratchDir() / ("autoplay-" + std::to_string(getpid()));
   if (options.contains("seed") && !ParseInt(options["seed"], settings.seed)) return Usage();
   if (options.contains("tries") && (!ParseInt(options["tries"], settings.maxTries) || settings.maxTries < 1)) return Usage();
+  if (options.contains("pilot")) {
+    if (options["pilot"] != "safe" && options["pilot"] != "knocks") return Usage();
+    settings.seekKnocks = options["pilot"] == "knocks";
+  }
+  if (options.contains("lead-in")) {
+    std::optional<std::vector<TimedEvent>> leadIn = ReadRecording(options["lead-in"]);
+    if (!leadIn || leadIn->empty()) {
+      std::cerr << "autoplay: no lead-in input in " << options["lead-in"] << "\n";
+      return 2;
+    }
+    settings.leadIn = *leadIn;
+  }
 
   if (options.contains("check")) {
     std::optional<LevelChoice> level = LevelChoice::Parse(options["check"]);

@@ -44,6 +44,8 @@ SearchResult SearchLevel(const LevelChoice& level, const SearchSettings& setting
     setup.assetDir = settings.assetDir;
     setup.dataDir = settings.workDir / (level.Name() + "-try");
     setup.seed = settings.seed;
+    setup.seekKnocks = settings.seekKnocks;
+    setup.leadIn = settings.leadIn;
     if (attempt > 0) {
       setup.style = DrawStyle(random);
       const TryResult& best = search.best;

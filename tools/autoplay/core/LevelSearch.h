@@ -17,6 +17,8 @@ struct SearchSettings {
   int seed = 1;
   std::filesystem::path assetDir;
   std::filesystem::path workDir;  // the tries' data folders
+  bool seekKnocks = false;         // TrySetup's, for every try
+  std::vector<TimedEvent> leadIn;  // TrySetup's, for every try
 };
 
 struct SearchResult {

@@ -34,11 +34,14 @@ InputEvent Event(InputEventType type, glm::vec2 at) { return {type, 0, at}; }
 std::vector<InputEvent> Pilot::Start() {
   finger_ = {std::round(static_cast<float>(engine::Screen::width()) / 2), PRESS_Y};
   pressed_ = true;
+  relift_ = false;
   return {Event(InputEventType::MouseDown, finger_)};
 }
 
 void Pilot::Follow(const std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
+    // Keys move no finger.
+    if (event.type == InputEventType::KeyDown || event.type == InputEventType::KeyUp) continue;
     finger_ = event.position;
     if (event.type == InputEventType::MouseDown) pressed_ = true;
     if (event.type == InputEventType::MouseUp) pressed_ = false;
@@ -52,6 +55,10 @@ CoursePlan Pilot::PlanAhead(const BallState& ball, const HazardMap& hazards) con
   float rowSeconds = ROW_STEP / ball.forwardSpeed;
   rules.maxColumnStep = std::max(1, static_cast<int>(style_.sideSpeed * rowSeconds / COLUMN_STEP));
   rules.preferredX = style_.preferredX;
+  if (aim_) {
+    rules.preferredX = aim_->x;
+    rules.preferredXPull = aim_->pull;
+  }
   float radius = 0.5f + style_.margin;
   return PlanCourse(ball.position.x, rules, [&](int row, int column) {
     float z = ball.position.z + row * ROW_STEP;
@@ -78,9 +85,10 @@ std::vector<InputEvent> Pilot::Steer(const BallState& ball, const HazardMap& haz
   // Ahead of the camera the ball can be held back, which leaves more time to cross: a style that
   // pushes on while the way is clear brakes where it is not.
   float wantedZ = 0;
-  if (style_.forwardPush > 0) {
+  float push = aim_ ? aim_->forwardPush : style_.forwardPush;
+  if (push > 0) {
     bool clearAhead = plan.clear || plan.firstBlockedRow * ROW_STEP > CLEAR_STRETCH;
-    wantedZ = clearAhead ? style_.forwardPush : ball.position.z > ball.cameraFloorZ + BRAKE_ROOM ? -BRAKE_SPEED : 0;
+    wantedZ = clearAhead ? push : ball.position.z > ball.cameraFloorZ + BRAKE_ROOM ? -BRAKE_SPEED : 0;
   }
   // A held finger loses half its drag every 0.04 s, so each frame asks anew for what will be lost.
   using gameplay::BallController;

@@ -5,6 +5,7 @@
 // presses again nearer the middle, as a thumb does. Each frame's input is a list of pointer
 // events in the headless screen's pixels, ready for the input system and a recording.
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,12 +41,21 @@ class Pilot {
   std::vector<engine::InputEvent> Steer(const BallState& ball, const HazardMap& hazards);
   // Follows events chosen elsewhere (a replayed start of an earlier try), so steering goes on from them.
   void Follow(const std::vector<engine::InputEvent>& events);
+  // A line to head for and a forward push in place of the style's own (a knock seeker moves them
+  // each frame); none goes back to the style's.
+  struct Aim {
+    float x = 0;
+    float pull = 0;  // per unit off the line and row planned
+    float forwardPush = 0;
+  };
+  void AimAt(std::optional<Aim> aim) { aim_ = aim; }
 
  private:
   // The course ahead through what the hazards block.
   CoursePlan PlanAhead(const BallState& ball, const HazardMap& hazards) const;
 
   PilotStyle style_;
+  std::optional<Aim> aim_;
   bool pressed_ = false;
   bool relift_ = false;  // lifted at the edge last frame; pressed again this one
   glm::vec2 finger_{0};

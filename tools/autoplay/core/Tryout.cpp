@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <system_error>
@@ -20,6 +21,7 @@
 #include "metagame/roadmap/RoadMapChunk.h"
 #include "kernel/scenes/SceneTransitionManager.h"
 #include "progression/levels/LevelManager.h"
+#include "tools/autoplay/core/KnockSeeker.h"
 #include "ui/game/manager/UiManager.h"
 
 namespace autoplay {
@@ -39,13 +41,22 @@ class LevelDriver {
   explicit LevelDriver(const TrySetup& setup) : setup_(setup), pilot_(setup.style) {
     for (const TimedEvent& e : setup.prefix)
       if (e.frame < setup.prefixEnd) prefix_[e.frame].push_back(e.event);
+    // An earlier try's start holds the lead-in up to where it ends.
+    for (const TimedEvent& e : setup.leadIn) {
+      leadInEnd_ = std::max(leadInEnd_, e.frame + 1);
+      if (e.frame >= setup.prefixEnd) prefix_[e.frame].push_back(e.event);
+    }
+    followUntil_ = std::max(setup.prefixEnd, leadInEnd_);
+    if (setup.seekKnocks) seeker_.emplace();
   }
 
   void OnFrame(engine::Engine& engine, int64_t frame) {
     gameplay::GameManager* game = gameplay::GameManager::instance.Get();
     switch (phase_) {
       case Phase::SELECT:
-        if (SceneTransitionManager::CanRestartGameScene() && LevelManager::instance) {
+        if (!setup_.leadIn.empty()) {
+          if (frame >= leadInEnd_) phase_ = Phase::SETTLE;
+        } else if (SceneTransitionManager::CanRestartGameScene() && LevelManager::instance) {
           DebugConsole::Execute(setup_.level.ConsoleLine());
           phase_ = Phase::SETTLE;
         }
@@ -72,10 +83,12 @@ class LevelDriver {
 
   void Steer(engine::Engine& engine, int64_t frame, gameplay::GameManager* game) {
     std::vector<engine::InputEvent> events;
-    if (frame < setup_.prefixEnd) {
+    if (frame < followUntil_) {
       if (auto found = prefix_.find(frame); found != prefix_.end()) events = found->second;
       pilot_.Follow(events);
-      started_ = started_ || !events.empty();
+      started_ = started_ || std::any_of(events.begin(), events.end(), [](const engine::InputEvent& e) {
+                   return e.type == engine::InputEventType::MouseDown;
+                 });
     } else if (phase_ == Phase::SETTLE) {
       events = TapRoadMap(frame);
     } else if (phase_ == Phase::PLAY && !started_) {
@@ -84,6 +97,7 @@ class LevelDriver {
     } else if (phase_ == Phase::PLAY && game && game->state == State::PLAYING) {
       if (std::optional<BallState> ball = ReadBall()) {
         hazards_.Gather(ball->position.z - 1, ball->position.z + setup_.style.lookAhead + 1);
+        if (seeker_) seeker_->Aim(*ball, pilot_);
         events = pilot_.Steer(*ball, hazards_);
       }
     }
@@ -124,9 +138,12 @@ class LevelDriver {
 
   const TrySetup& setup_;
   Pilot pilot_;
+  std::optional<KnockSeeker> seeker_;
   HazardMap hazards_;
   std::map<int64_t, std::vector<engine::InputEvent>> prefix_;
   Phase phase_ = Phase::SELECT;
+  int64_t leadInEnd_ = 0;
+  int64_t followUntil_ = 0;  // frames before this replay given events
   int settled_ = 0;
   bool started_ = false;
   glm::vec2 tapAt_{0};
@@ -246,6 +263,15 @@ bool WriteRecording(const std::filesystem::path& path, const std::vector<TimedEv
   if (!recorder) return false;
   for (const TimedEvent& e : events) recorder->WriteFrame(e.frame, {e.event});
   return true;
+}
+
+std::optional<std::vector<TimedEvent>> ReadRecording(const std::filesystem::path& path) {
+  std::optional<engine::InputReplay> replay = engine::InputReplay::Load(path.string());
+  if (!replay) return std::nullopt;
+  std::vector<TimedEvent> events;
+  for (int64_t frame = 0; frame <= replay->lastFrame(); ++frame)
+    for (const engine::InputEvent& event : replay->Frame(frame)) events.push_back({frame, event});
+  return events;
 }
 
 }  // namespace autoplay

@@ -1,8 +1,9 @@
 #pragma once
 // One try at a level through the real game, headless, in a child process of its own so every
 // try starts from the same fresh state: the game starts, the developer console loads the level
-// (a level that opens on the road map gets a tap on its button), and once it is ready either the pilot steers (after replaying the given start of an earlier
-// try) or a recording drives the input. The try ends at the win, the fail or the frame limit.
+// or a lead-in's input brings the game to it (a level that opens on the road map gets a tap on
+// its button), and once it is ready either the pilot steers (after replaying the given start of
+// an earlier try) or a recording drives the input. The try ends at the win, the fail or the frame limit.
 
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,11 @@ struct TrySetup {
   std::vector<TimedEvent> prefix;
   int64_t prefixEnd = 0;
   PilotStyle style;
+  // Steers into knockable obstacles too (KnockSeeker), not only round what stops the ball.
+  bool seekKnocks = false;
+  // Input that brings the game to the level in place of the console line (the next-level key
+  // pressed over and over, say), so the written recording gets there when the game replays it.
+  std::vector<TimedEvent> leadIn;
   // Replaying: a recording drives the input instead of the pilot.
   std::optional<std::filesystem::path> recording;
   std::optional<std::filesystem::path> picture;  // the last frame is written here, as a PNG
@@ -56,5 +62,7 @@ std::filesystem::path ScratchDir();
 
 // Writes `events` as the game's input recording.
 bool WriteRecording(const std::filesystem::path& path, const std::vector<TimedEvent>& events);
+// The events of a recording; nothing when it cannot be read.
+std::optional<std::vector<TimedEvent>> ReadRecording(const std::filesystem::path& path);
 
 }  // namespace autoplay
