@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroupFade.h"
 #include "engine/ui/Text.h"
 #include "gameplay/fever/FeverMode.h"
 #include "gameplay/run/GameManager.h"
@@ -44,13 +45,8 @@ int32_t RandomIndex(size_t count) {
 engine::Text* TextOf(engine::GameObject* object) { return object ? object->GetComponent<engine::Text>() : nullptr; }
 
 void FadeGroup(engine::CanvasGroup& group, float alpha, float seconds) {
-  engine::Handle<engine::CanvasGroup> handle(&group);
   engine::Tween::KillAll(&group);
-  engine::Tween::To<float>([handle] { return handle ? handle->alpha : 0.0f; },
-                           [handle](float a) { if (handle) handle->alpha = a; }, alpha, seconds)
-      .SetUpdate(engine::TimeMode::Unscaled)
-      .SetTarget(&group)
-      .SetLink(engine::Handle<engine::GameObject>(&group.gameObject()));
+  engine::FadeCanvasGroup(group, alpha, seconds).SetEase(engine::Ease::OutQuad);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroupFade.h"
 #include "engine/ui/Text.h"
 #include "services/cloudsave/PGSManager.h"
 #include "services/cloudsave/PGSSaveManager.h"
@@ -54,16 +55,7 @@ void SignInButton::Refresh(bool initial) {
 void SignInButton::Fade(engine::CanvasGroup* group, float alpha) {
   if (!group) return;
   engine::Tween::KillAll(group);
-  engine::Handle<engine::CanvasGroup> handle(group);
-  engine::Tween::To<float>([handle] { return handle ? handle->alpha : 0.0f; },
-                           [handle](float value) {
-                             if (handle) handle->alpha = value;
-                           },
-                           alpha, FADE_DURATION)
-      .SetEase(engine::Ease::Linear)
-      .SetUpdate(engine::TimeMode::Unscaled)
-      .SetTarget(group)
-      .SetLink(&group->gameObject());
+  engine::FadeCanvasGroup(*group, alpha, FADE_DURATION);
 }
 
 engine::Routine SignInButton::WaitPoll() {

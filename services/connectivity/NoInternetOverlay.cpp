@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroupFade.h"
 #include "kernel/app/App.h"
 #include "kernel/app/Singleton.h"
 #include "kernel/events/CoreEvents.h"
@@ -116,16 +117,7 @@ void NoInternetOverlay::HideOverlay() {
 void NoInternetOverlay::FadeTo(float alpha) {
   engine::CanvasGroup& group = *overlay;
   engine::Tween::KillAll(&group);
-  engine::Handle<engine::CanvasGroup> handle(&group);
-  engine::Tween::To<float>([handle] { return handle ? handle->alpha : 0.0f; },
-                           [handle](float value) {
-                             if (handle) handle->alpha = value;
-                           },
-                           alpha, FADE_DURATION)
-      .SetEase(engine::Ease::Linear)
-      .SetUpdate(engine::TimeMode::Unscaled)
-      .SetTarget(&group)
-      .SetLink(&group.gameObject());
+  engine::FadeCanvasGroup(group, alpha, FADE_DURATION);
 }
 
 void NoInternetOverlay::CheckConnectivity() {

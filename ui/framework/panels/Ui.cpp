@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroupFade.h"
 #include "engine/ui/EventSystem.h"
 #include "kernel/app/App.h"
 #include "kernel/input/Input.h"
@@ -13,19 +14,6 @@
 namespace {
 
 void StopTweens(engine::CanvasGroup& group) { engine::Tween::KillAll(&group); }
-
-engine::Tween AlphaTween(engine::CanvasGroup& group, float end, float duration) {
-  engine::Handle<engine::CanvasGroup> handle(&group);
-  return engine::Tween::To<float>([handle] { return handle ? handle->alpha : 0.0f; },
-                                  [handle](float alpha) {
-                                    if (handle) handle->alpha = alpha;
-                                  },
-                                  end, duration)
-      .SetEase(engine::Ease::Linear)
-      .SetUpdate(engine::TimeMode::Unscaled)
-      .SetTarget(&group)
-      .SetLink(&group.gameObject());
-}
 
 void CollectAnimated(engine::GameObject& object, std::vector<AnimatedUiElement*>& found) {
   if (!object.activeInHierarchy()) return;
@@ -60,7 +48,7 @@ void Ui::FadeIn(engine::CanvasGroup& group, float speed, bool nonInteractableTil
   }
   group.blocksRaycasts = true;
   group.interactable = !nonInteractableTillFullyActive;
-  engine::Tween tween = AlphaTween(group, 1, (1 - group.alpha) * FADE_DURATION / speed);
+  engine::Tween tween = engine::FadeCanvasGroup(group, 1, (1 - group.alpha) * FADE_DURATION / speed);
   if (nonInteractableTillFullyActive) {
     engine::Handle<engine::CanvasGroup> handle(&group);
     tween.OnComplete([handle] {
@@ -74,7 +62,7 @@ void Ui::FadeOut(engine::CanvasGroup& group, float speed) {
   group.blocksRaycasts = false;
   engine::Handle<engine::GameObject> object(&group.gameObject());
   // A kill never fires OnComplete, so a fade stopped by another one leaves the object active.
-  AlphaTween(group, 0, group.alpha * FADE_DURATION / speed).OnComplete([object] {
+  engine::FadeCanvasGroup(group, 0, group.alpha * FADE_DURATION / speed).OnComplete([object] {
     if (object) SetActive(*object, false);
   });
 }

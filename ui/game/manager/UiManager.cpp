@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroupFade.h"
 #include "gameplay/run/GameManager.h"
 #include "kernel/app/Singleton.h"
 #include "kernel/events/CoreEvents.h"
@@ -232,16 +233,7 @@ void UiManager::PlayFlash() {
   group.alpha = FLASH_ALPHA;
   engine::Handle<engine::CanvasGroup> handle(&group);
   engine::Tween::KillAll(&group);
-  engine::Tween::To<float>([handle] { return handle ? handle->alpha : 0.0f; },
-                           [handle](float alpha) {
-                             if (handle) handle->alpha = alpha;
-                           },
-                           0, FLASH_DURATION)
-      .SetEase(engine::Ease::Linear)
-      .SetUpdate(engine::TimeMode::Unscaled)
-      .SetTarget(&group)
-      .SetLink(&group.gameObject())
-      .OnComplete([handle] {
+  engine::FadeCanvasGroup(group, 0, FLASH_DURATION).OnComplete([handle] {
         if (handle) handle->gameObject().SetActive(false);
       });
 }
