@@ -64,6 +64,21 @@ GameHost::~GameHost() {
   engine::LocalNotifications::SetCurrent(nullptr);
   engine::InAppReview::SetCurrent(nullptr);
   engine::ShareSheet::SetCurrent(nullptr);
+  if (options_.clock) {
+    LocalDateTime::SetSource(nullptr);
+    LocalDateTime::SetZone(nullptr);
+  }
+}
+
+void GameHost::StartCalendar() {
+  if (!options_.clock) return;
+  const engine::CommandLine::CalendarStart& at = *options_.clock;
+  const int64_t start = LocalDateTime::FromDate(at.year, at.month, at.day, at.hour, at.minute);
+  LocalDateTime::SetZone([](int64_t) { return int64_t{0}; });
+  LocalDateTime::SetSource([this, start] {
+    const double seconds = engine_ ? engine_->clock().realtime() : 0;
+    return start + static_cast<int64_t>(seconds * LocalDateTime::TICKS_PER_SECOND);
+  });
 }
 
 bool GameHost::SetUpFiles() {
@@ -96,6 +111,7 @@ bool GameHost::SetUpFiles() {
 }
 
 int GameHost::Run() {
+  StartCalendar();
   if (!SetUpFiles()) return 1;
   if (options_.seed) Utils::QRandom::SetSeed(*options_.seed);
   engine::EngineOptions engineOptions;

@@ -39,6 +39,8 @@ class GameHost {
   void SetAssetDir(std::filesystem::path dir) { assetDir_ = std::move(dir); }
 
  private:
+  // --clock: the calendar runs from the given instant on the game's unscaled time.
+  void StartCalendar();
   bool SetUpFiles();
   void RunLoop();
   bool SetUpInput();

@@ -1,8 +1,17 @@
 #include "engine/core/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace engine {
+
+namespace {
+int DaysInMonth(int year, int month) {
+  static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  return month == 2 && leap ? 29 : DAYS[month - 1];
+}
+}  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
   CommandLine line;
@@ -41,6 +50,20 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       line.seed = seed;
+    } else if (arg == "--clock") {
+      auto text = value();
+      if (!text) return std::nullopt;
+      CalendarStart start;
+      char end = 0;
+      bool read = std::sscanf(text->c_str(), "%4d-%2d-%2dT%2d:%2d%c", &start.year, &start.month, &start.day,
+                              &start.hour, &start.minute, &end) == 5;
+      if (!read || start.year < 1 || start.month < 1 || start.month > 12 || start.day < 1 ||
+          start.day > DaysInMonth(start.year, start.month) ||
+          start.hour < 0 || start.hour > 23 || start.minute < 0 || start.minute > 59) {
+        error = "--clock needs a UTC date and time as YYYY-MM-DDTHH:MM, not '" + *text + "'";
+        return std::nullopt;
+      }
+      line.clock = start;
     } else if (arg == "--from-notification") {
       auto text = value();
       if (!text) return std::nullopt;
@@ -78,6 +101,7 @@ std::string CommandLine::Usage() {
          "  --record FILE       record the input of this run into FILE\n"
          "  --replay FILE       replay the input recorded in FILE\n"
          "  --seed N            seed the game's random draws (gems, keys, level order)\n"
+         "  --clock DATE        start the calendar at DATE (UTC, YYYY-MM-DDTHH:MM), for repeatable replays\n"
          "  --safe-area         simulate a phone's screen cut-outs\n"
          "  --gallery NAME      open a developer scene (widgets) instead of the game\n"
          "  --cloud-dir DIR     sign in to the game-services account kept in DIR (cloud save)\n"

@@ -18,6 +18,12 @@ struct CommandLine {
   bool safeArea = false;                 // simulate a phone's cut-outs
   std::optional<std::string> gallery;    // open a developer scene instead of the game
   std::optional<int> seed;               // seeds the game's shared random source
+  // The calendar starts at this instant, in UTC, whatever the machine's clock says, and runs with
+  // the game's unscaled time: a headless replay then sees the same dates at every hour it is run.
+  struct CalendarStart {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  };
+  std::optional<CalendarStart> clock;
   std::optional<std::string> cloudDir;   // the game-services account's folder; none: not signed in
   std::optional<int> fromNotification;   // the app was opened by tapping the notification of this id
 

@@ -20,6 +20,10 @@ inline std::filesystem::path GameExecutable() {
   return std::filesystem::path(ASSET_DIR).parent_path() / "app" / "tumbleball";
 }
 
+// The calendar of seeded replays (--clock): the meta-game's daily schedules draw from the shared
+// random source as the hour allows, so a replay run at another hour would draw other gems and prizes.
+inline const char* const REPLAY_CLOCK = "2026-03-10T12:00";
+
 inline std::filesystem::path ReplayFile(const std::string& name) {
   return std::filesystem::path(TEST_DATA_DIR) / "replays" / name;
 }

@@ -63,7 +63,8 @@ class SeededReplay : public testing::TestWithParam<RecordedRun> {
     fs::remove_all(dataDir_);
     const RecordedRun& run = GetParam();
     int status = testing_support::RunGame({testing_support::GameExecutable().string(), "--headless", "--frames",
-                                           std::to_string(run.frames), "--seed", std::to_string(seed), "--data-dir",
+                                           std::to_string(run.frames), "--seed", std::to_string(seed), "--clock",
+                                           testing_support::REPLAY_CLOCK, "--data-dir",
                                            dataDir_.string(), "--replay", testing_support::ReplayFile(run.replay).string()});
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(LogHas(dataDir_ / "log.txt", "Game scene start " + std::to_string(run.level)));

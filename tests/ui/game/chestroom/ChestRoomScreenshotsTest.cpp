@@ -51,6 +51,7 @@ TEST_P(ChestRoomScreenshots, AreWrittenAlongAVisit) {
   fs::remove(picture);
   std::vector<std::string> args = {testing_support::GameExecutable().string(), "--headless", "--frames",
                                    std::to_string(shot.frames), "--data-dir", dataDir.string(), "--seed", "11",
+                                   "--clock", testing_support::REPLAY_CLOCK,
                                    "--screenshot", picture.string(), "--replay",
                                    testing_support::ReplayFile("ChestRoomVisit.txt").string()};
   EXPECT_EQ(testing_support::RunGame(args), 0);

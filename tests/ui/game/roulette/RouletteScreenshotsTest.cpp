@@ -51,7 +51,7 @@ TEST_P(RouletteScreenshots, AreWrittenReadyTurningAndWon) {
   fs::remove(picture);
   std::vector<std::string> args = {testing_support::GameExecutable().string(), "--headless", "--frames",
                                    std::to_string(shot.frames), "--data-dir", dataDir.string(), "--screenshot",
-                                   picture.string(), "--seed", "7", "--replay",
+                                   picture.string(), "--seed", "7", "--clock", testing_support::REPLAY_CLOCK, "--replay",
                                    testing_support::ReplayFile("RouletteSpin.txt").string()};
   EXPECT_EQ(testing_support::RunGame(args), 0);
   ASSERT_TRUE(fs::exists(picture));

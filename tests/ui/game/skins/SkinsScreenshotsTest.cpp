@@ -132,6 +132,7 @@ TEST_P(SkinsScreenshots, AreWrittenAlongAVisit) {
   fs::remove(picture);
   std::vector<std::string> args = {testing_support::GameExecutable().string(), "--headless", "--frames",
                                    std::to_string(shot.frames), "--data-dir", dataDir.string(), "--seed", "5",
+                                   "--clock", testing_support::REPLAY_CLOCK,
                                    "--screenshot", picture.string(), "--replay",
                                    testing_support::ReplayFile("SkinsOpen.txt").string()};
   EXPECT_EQ(testing_support::RunGame(args), 0);
