@@ -20,6 +20,7 @@
 #include "metagame/roadmap/RoadMap.h"
 #include "metagame/roadmap/RoadMapChunk.h"
 #include "kernel/scenes/SceneTransitionManager.h"
+#include "kernel/sessions/LocalDateTime.h"
 #include "progression/levels/LevelManager.h"
 #include "tools/autoplay/core/KnockSeeker.h"
 #include "ui/game/manager/UiManager.h"
@@ -34,6 +35,10 @@ using Outcome = TryResult::Outcome;
 constexpr int SETTLE_FRAMES = 10;
 constexpr int64_t TAP_FRAMES = 2;              // a tap's press to its release
 constexpr int64_t ROAD_MAP_RETAP_FRAMES = 60;  // a tap the map did not take is given again after this
+// The calendar every try sees, in UTC, standing still: the meta-game's daily schedules draw from
+// the game's random source as the hour allows, and those draws must not change a level's run.
+// The recordings were made at this hour.
+const int64_t PLAYED_AT = LocalDateTime::FromDate(2026, 12, 29, 22, 50);
 
 // Frame by frame: loads the level, waits until it takes the first press, then steers or watches.
 class LevelDriver {
@@ -212,6 +217,8 @@ TryResult PlayHere(const TrySetup& setup) {
   options.frames = setup.maxFrames;
   if (setup.recording) options.replay = setup.recording->string();
   if (setup.picture) options.screenshot = setup.picture->string();
+  LocalDateTime::SetZone([](int64_t) { return int64_t{0}; });
+  LocalDateTime::SetSource([] { return PLAYED_AT; });
   LevelDriver driver(setup);
   GameHost host(options);
   host.SetAssetDir(setup.assetDir);
