@@ -7,6 +7,13 @@ std::unordered_map<std::string, ComponentRegistry::Factory>& ComponentRegistry::
   return factories;
 }
 
+std::unordered_set<std::string>& ComponentRegistry::CopyingTypes() {
+  static std::unordered_set<std::string> types;
+  return types;
+}
+
+bool ComponentRegistry::Copies(std::string_view typeName) { return CopyingTypes().contains(std::string(typeName)); }
+
 const ComponentRegistry::Factory* ComponentRegistry::Find(std::string_view typeName) {
   auto& factories = Factories();
   auto it = factories.find(std::string(typeName));

@@ -6,6 +6,7 @@
 #include "engine/core/Paths.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/FieldReader.h"
+#include "engine/data/PrefabPrototype.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 
@@ -92,12 +93,12 @@ void DisableComponents(ObjectTemplate& object, const std::function<bool(std::str
 std::shared_ptr<const Prefab> Prefab::WithComponentsDisabled(
     const std::function<bool(std::string_view type)>& disable) const {
   auto copy = std::make_shared<Prefab>(*this);
+  copy->compiled_.reset();  // another template: its own prototype
   DisableComponents(copy->root_, disable);
   return copy;
 }
 
-namespace {
-void Fill(GameObject& built, const ObjectTemplate& object, const std::string& source) {
+void Prefab::Fill(GameObject& built, const ObjectTemplate& object, const std::string& source) {
   built.SetLayer(object.layer);
   built.transform().SetLocalPositionAndRotation(object.position, Transform::EulerToQuat(object.rotation));
   built.transform().SetLocalScale(object.scale);
@@ -114,7 +115,6 @@ void Fill(GameObject& built, const ObjectTemplate& object, const std::string& so
     Fill(builtChild, child, source);
   }
 }
-}  // namespace
 
 GameObject& Prefab::Build(const ObjectTemplate& object, GameObject* parent, const std::string& source) {
   GameObject& built = GameObject::Create(object.name, parent);
@@ -128,13 +128,27 @@ GameObject& Prefab::Build(const ObjectTemplate& object, GameObject* parent, cons
   return built;
 }
 
+const PrefabPrototype* Prefab::Prototype() const {
+  if (!Engine::Exists()) return nullptr;  // prototypes belong to an engine
+  std::shared_ptr<const CompiledPrefab> compiled = compiled_.lock();
+  if (!compiled) {
+    compiled = PrefabPrototypes::Current().Add(PrefabPrototype::Compile(root_, source_));
+    compiled_ = compiled;
+  }
+  return compiled->prototype.get();
+}
+
 GameObject* Prefab::Instantiate(GameObject* parent) const {
   GameObject* built = nullptr;
-  try {
-    built = &Build(root_, parent, source_);
-  } catch (const DataError& error) {
-    Log::Error(std::string("Cannot instantiate prefab: ") + error.what());
-    return nullptr;
+  if (const PrefabPrototype* prototype = Prototype()) {
+    built = &prototype->Copy(parent);
+  } else {
+    try {
+      built = &Build(root_, parent, source_);
+    } catch (const DataError& error) {
+      Log::Error(std::string("Cannot instantiate prefab: ") + error.what());
+      return nullptr;
+    }
   }
   built->SetActive(root_.active);
   return built;

@@ -8,7 +8,8 @@
 //
 // An entry may instead say "prefab": "prefabs/Gem.json", optionally with "name", "active" and
 // the transform keys, to place a copy of that prefab there. Instantiating builds a fresh,
-// independent copy each time.
+// independent copy each time: from the data, or, when every component type of the tree copies its
+// fields, from the prefab's prototype (PrefabPrototype.h), compiled at the first instantiation.
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,8 @@
 namespace engine {
 
 class GameObject;
+class PrefabPrototype;
+struct CompiledPrefab;
 
 struct ObjectTemplate {
   std::string name;
@@ -53,6 +56,8 @@ class Prefab {
   // Builds a copy under `parent` (a root of the active scene when null); the whole tree exists
   // before any of its components is created. Nothing, and nothing half-built, on bad data.
   GameObject* Instantiate(GameObject* parent = nullptr) const;
+  // Whether Instantiate copies a prototype in the current engine (compiling it if need be).
+  bool HasPrototype() const { return Prototype() != nullptr; }
   // A new template like this one whose components of the types `disable` picks, in every object
   // of the tree, start disabled.
   std::shared_ptr<const Prefab> WithComponentsDisabled(const std::function<bool(std::string_view type)>& disable) const;
@@ -60,10 +65,17 @@ class Prefab {
   static ObjectTemplate ParseObject(const nlohmann::json& data, const std::string& path, int depth);
   // Builds `object` and its subtree under `parent`, dormant; throws DataError on bad fields.
   static GameObject& Build(const ObjectTemplate& object, GameObject* parent, const std::string& source);
+  // Gives `built` the layer, pose and components of `object` and builds its children under it.
+  static void Fill(GameObject& built, const ObjectTemplate& object, const std::string& source);
 
  private:
+  // The current engine's prototype of this template, compiled on first use; null when it has none.
+  const PrefabPrototype* Prototype() const;
+
   ObjectTemplate root_;
   std::string source_;
+  // Weak: the engine that compiled it owns it (PrefabPrototypes), so a new engine compiles anew.
+  mutable std::weak_ptr<const CompiledPrefab> compiled_;
 };
 
 }  // namespace engine

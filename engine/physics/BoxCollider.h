@@ -11,6 +11,7 @@ class BoxCollider final : public Collider {
   const glm::vec3& size() const { return size_; }
   void SetSize(const glm::vec3& size);
   void ReadFields(FieldReader& fields) override;
+  std::unique_ptr<Component> CopyFields() const override { return CopyAs(*this); }
 
  protected:
   ShapePtr BuildShape(const glm::vec3& scale) const override;

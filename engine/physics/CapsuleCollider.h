@@ -17,6 +17,7 @@ class CapsuleCollider final : public Collider {
   CapsuleDirection direction() const { return direction_; }
   void SetDirection(CapsuleDirection direction);
   void ReadFields(FieldReader& fields) override;
+  std::unique_ptr<Component> CopyFields() const override { return CopyAs(*this); }
 
  protected:
   ShapePtr BuildShape(const glm::vec3& scale) const override;

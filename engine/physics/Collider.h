@@ -43,6 +43,8 @@ class Collider : public Component {
 
  protected:
   Collider();
+  // The settings (trigger, centre), not the state kept by a world.
+  Collider(const Collider& other);
 
   // The shape at the given world scale, centred on the collider's origin (center not applied).
   virtual ShapePtr BuildShape(const glm::vec3& scale) const = 0;

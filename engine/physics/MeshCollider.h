@@ -23,6 +23,7 @@ class MeshCollider final : public Collider {
   void SetConvex(bool convex);
   bool HasMesh() const { return !positions_.empty(); }
   void ReadFields(FieldReader& fields) override;
+  std::unique_ptr<Component> CopyFields() const override { return CopyAs(*this); }
 
  protected:
   ShapePtr BuildShape(const glm::vec3& scale) const override;

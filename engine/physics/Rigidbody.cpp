@@ -25,7 +25,26 @@ float DampingFromDrag(float drag) {
 
 }  // namespace
 
-Rigidbody::Rigidbody() : emptyShape_(std::make_unique<btEmptyShape>()) {
+Rigidbody::Rigidbody() : emptyShape_(std::make_unique<btEmptyShape>()) { MakeBody(); }
+
+// Made as a new body is, then given the settings as reading them from data gives them.
+Rigidbody::Rigidbody(const Rigidbody& other) : Component(other), emptyShape_(std::make_unique<btEmptyShape>()) {
+  MakeBody();
+  mass_ = other.mass_;
+  drag_ = other.drag_;
+  angularDrag_ = other.angularDrag_;
+  useGravity_ = other.useGravity_;
+  isKinematic_ = other.isKinematic_;
+  detectCollisions_ = other.detectCollisions_;
+  collisionDetection_ = other.collisionDetection_;
+  interpolation_ = other.interpolation_;
+  solverIterations_ = other.solverIterations_;
+  solverVelocityIterations_ = other.solverVelocityIterations_;
+  sleepThreshold_ = other.sleepThreshold_;
+  ApplyAll();
+}
+
+void Rigidbody::MakeBody() {
   btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, emptyShape_.get(), btVector3(1, 1, 1));
   body_ = std::make_unique<btRigidBody>(info);
   body_->setUserPointer(this);

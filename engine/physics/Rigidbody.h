@@ -42,6 +42,8 @@ class Rigidbody final : public Component {
   static constexpr float MIN_MASS = 1e-3f;  // the lightest mass the solver keeps stable
 
   Rigidbody();
+  // A body of the other's settings, in no world.
+  Rigidbody(const Rigidbody& other);
   ~Rigidbody() override;
 
   float mass() const { return mass_; }
@@ -98,6 +100,7 @@ class Rigidbody final : public Component {
   const std::vector<Collider*>& colliders() const { return colliders_; }
 
   void ReadFields(FieldReader& fields) override;
+  std::unique_ptr<Component> CopyFields() const override { return CopyAs(*this); }
 
  protected:
   void OnEnable() override;
@@ -112,6 +115,7 @@ class Rigidbody final : public Component {
   };
 
   bool dynamic() const { return !isKinematic_; }
+  void MakeBody();
   void ApplyMass();
   void ApplyDamping();
   void ApplyGravity();

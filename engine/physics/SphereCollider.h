@@ -11,6 +11,7 @@ class SphereCollider final : public Collider {
   float radius() const { return radius_; }
   void SetRadius(float radius);
   void ReadFields(FieldReader& fields) override;
+  std::unique_ptr<Component> CopyFields() const override { return CopyAs(*this); }
 
  protected:
   ShapePtr BuildShape(const glm::vec3& scale) const override;

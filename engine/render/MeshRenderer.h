@@ -23,6 +23,7 @@ class MeshRenderer : public RendererComponent {
 
   // Data: "mesh" and "material" (or "materials", an array) as described in mesh/MeshFromData.h.
   void ReadFields(FieldReader& fields) override;
+  std::unique_ptr<Component> CopyFields() const override { return CopyAs(*this); }
 
   Bounds bounds() const override;
   void CollectDrawItems(const Camera& camera, std::vector<DrawItem>& items) override;

@@ -12,6 +12,7 @@
 // OnPhysicsStep, OnFrame and OnLateFrame are called only on components whose type overrides them
 // (told by COMPONENT_TYPE), so the thousands of quiet components of a level cost nothing per frame.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -59,8 +60,23 @@ class Component : public Object {
   // All of them unless COMPONENT_TYPE tells otherwise.
   virtual StepCallbacks UsedStepCallbacks() const { return {}; }
 
+  // A new, unattached component of this type holding this one's field values, as reading the same
+  // data again would give them; asked only of components that never came alive (a prefab's
+  // prototype). Null for the types whose values must be read from data each time (the default),
+  // and for a subtype of a copyable type that does not copy itself.
+  virtual std::unique_ptr<Component> CopyFields() const { return nullptr; }
+
  protected:
   Component() = default;
+  // The other's fields and enabled flag; none of its life (owner, callbacks run).
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+  // CopyFields of a type that copies itself: `return CopyAs(*this);`.
+  template <class Self>
+  static std::unique_ptr<Component> CopyAs(const Self& self) {
+    if (typeid(self) != typeid(Self)) return nullptr;
+    return std::make_unique<Self>(self);
+  }
 
   virtual void OnCreate() {}
   virtual void OnEnable() {}

@@ -31,6 +31,17 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
   return ref;
 }
 
+std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
+  return std::unique_ptr<GameObject>(new GameObject(std::move(name), nullptr));
+}
+
+bool GameObject::AddCopyOf(const Component& prototype) {
+  std::unique_ptr<Component> copy = prototype.CopyFields();
+  if (!copy) return false;
+  Attach(std::move(copy));
+  return true;
+}
+
 void GameObject::Destroy(GameObject* object) {
   if (object) Engine::Get().lifecycle().QueueDestroy(*object);
 }
@@ -80,6 +91,7 @@ void GameObject::RefreshActiveInHierarchy() {
     }
     if (!self || activeInHierarchy_ != now) return;  // a callback changed our state; it carried on
   }
+  if (children_.empty()) return;
   std::vector<Handle<GameObject>> children;
   for (const auto& child : children_) children.emplace_back(child.get());
   for (auto& child : children)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
@@ -21,6 +22,9 @@ class GameObject final : public Object {
  public:
   // Creates an object under `parent`, or as a root of the active scene when there is none.
   static GameObject& Create(std::string name, GameObject* parent = nullptr);
+  // An object of no scene, never active, with its children made by Create under it: a dormant
+  // tree that only serves to be copied.
+  static std::unique_ptr<GameObject> CreateDetached(std::string name);
   // Destroyed at the end of the frame (components get OnDisable and OnDestroy then).
   static void Destroy(GameObject* object);
   static void Destroy(Component* component);
@@ -72,14 +76,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed_) return typed;
+      if (auto* typed = ComponentCast<T>(c.get()); typed && !c->destroyed_) return typed;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed_) found.push_back(typed);
+      if (auto* typed = ComponentCast<T>(c.get()); typed && !c->destroyed_) found.push_back(typed);
     return found;
   }
   // This object first, then its descendants depth first.
@@ -105,6 +109,8 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Adds `prototype`'s CopyFields(); false (nothing added) when its type does not copy.
+  bool AddCopyOf(const Component& prototype);
 
  private:
   friend class Scene;

@@ -42,7 +42,8 @@ class Object {
  public:
   Object() : id_(HandleRegistry::Register(this)) {}
   virtual ~Object() { HandleRegistry::Unregister(id_); }
-  Object(const Object&) = delete;
+  // A copy is another object: it gets a slot of its own, and handles to the original stay with it.
+  Object(const Object& /*other*/) : id_(HandleRegistry::Register(this)) {}
   Object& operator=(const Object&) = delete;
 
   HandleRegistry::Id handleId() const { return id_; }

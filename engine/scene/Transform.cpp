@@ -39,6 +39,13 @@ void Transform::SetLocalPositionAndRotation(const glm::vec3& position, const glm
   Invalidate();
 }
 
+void Transform::SetLocalValuesOf(const Transform& other) {
+  localPosition_ = other.localPosition_;
+  localRotation_ = other.localRotation_;
+  localScale_ = other.localScale_;
+  Invalidate();
+}
+
 glm::quat Transform::EulerToQuat(const glm::vec3& degrees) {
   glm::vec3 r = glm::radians(degrees);
   glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));

@@ -25,6 +25,9 @@ class Transform {
   void SetLocalRotation(const glm::quat& rotation);
   void SetLocalScale(const glm::vec3& scale);
   void SetLocalPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
+  // Another transform's local position, rotation and scale, exactly: not normalised again, which
+  // could move the last bit of the rotation.
+  void SetLocalValuesOf(const Transform& other);
 
   // Euler angles in degrees, applied in the order z, x, y (roll, pitch, yaw).
   glm::vec3 localEulerAngles() const;

@@ -56,6 +56,7 @@ class ObstacleController final : public engine::Component, public engine::Collis
   int32_t disturbanceValue = 1;
 
   void OnCollisionEnter(const engine::Collision& collision) override;
+  std::unique_ptr<engine::Component> CopyFields() const override { return CopyAs(*this); }
 
  private:
   void CheckContinuous();

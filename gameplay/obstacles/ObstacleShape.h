@@ -38,6 +38,7 @@ class ObstacleShape final : public engine::Component {
 
   // Throws DataError for an unknown shape or a missing MeshRenderer.
   void ReadFields(engine::FieldReader& fields) override;
+  std::unique_ptr<engine::Component> CopyFields() const override { return CopyAs(*this); }
 
  private:
   std::string shape_;

@@ -16,6 +16,7 @@ class RoundedCubeController : public engine::Component {
   static bool Equals(float a, float b) { return (a > b ? a - b : b - a) < SCALE_TOLERANCE; }
   // The rounded child takes the obstacle's material and is drawn instead of the obstacle's mesh.
   void ShowRounded();
+  std::unique_ptr<engine::Component> CopyFields() const override { return CopyAs(*this); }
 };
 
 }  // namespace gameplay

@@ -12,6 +12,7 @@ class ColliderTrigger final : public Trigger, public engine::CollisionListener {
 
  public:
   void OnTriggerEnter(engine::Collider& other) override;
+  std::unique_ptr<engine::Component> CopyFields() const override { return CopyAs(*this); }
 
  protected:
   void OnFirstFrame() override;

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <sstream>
+
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/level/LevelStream.h"
 #include "gameplay/level/LevelUtils.h"
@@ -271,6 +278,50 @@ TEST_F(Deserialize, EveryDesignedLevelBuildsWithAllItsObstacles) {
     EXPECT_EQ(Obstacles(*root).size(), layout->ObstacleCount());
     GameObject::DestroyImmediate(root);
   }
+}
+
+// Every Bullet object of the world in its order: kind, pose, mass, filter and the shape's bounds.
+std::string DescribeBodies(engine::PhysicsWorld& world) {
+  std::ostringstream out;
+  out << std::hexfloat;
+  const btCollisionObjectArray& objects = world.bullet().getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    const btCollisionObject& object = *objects[i];
+    const btTransform& pose = object.getWorldTransform();
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+    out << object.getUserIndex() << ' ' << object.getCollisionFlags() << ' ' << object.getActivationState() << ' '
+        << object.getBroadphaseHandle()->m_collisionFilterGroup << ' ' << object.getBroadphaseHandle()->m_collisionFilterMask
+        << " at " << pose.getOrigin().x() << ' ' << pose.getOrigin().y() << ' ' << pose.getOrigin().z() << " turned "
+        << pose.getRotation().x() << ' ' << pose.getRotation().y() << ' ' << pose.getRotation().z() << ' '
+        << pose.getRotation().w() << " shape " << object.getCollisionShape()->getShapeType() << ' ' << low.x() << ' '
+        << low.y() << ' ' << low.z() << ' ' << high.x() << ' ' << high.y() << ' ' << high.z();
+    if (const btRigidBody* body = btRigidBody::upcast(&object))
+      out << " inverse mass " << body->getInvMass() << " inertia " << body->getLocalInertia().x() << ' '
+          << body->getLocalInertia().y() << ' ' << body->getLocalInertia().z() << " damping " << body->getLinearDamping();
+    out << '\n';
+  }
+  return out.str();
+}
+
+// Levels follow one another in a run: the second build of a level makes the very bodies of the
+// first, in the same order, so a recorded run replays the same either way.
+TEST_F(Deserialize, ALevelBuiltAgainMakesTheSameBodies) {
+  std::string error;
+  auto layout = levelgen::DesignLevel(levelgen::AllLevels().front(), error);
+  ASSERT_TRUE(layout) << error;
+  std::string first;
+  for (int build = 0; build < 2; ++build) {
+    GameObject* root = Build(*layout);
+    ASSERT_NE(root, nullptr);
+    root->SetActive(true);
+    world().SyncTransforms();
+    std::string bodies = DescribeBodies(world());
+    if (build == 0) first = bodies;
+    else EXPECT_EQ(bodies, first);
+    GameObject::DestroyImmediate(root);
+  }
+  EXPECT_NE(first.find("inverse mass"), std::string::npos);
 }
 
 }  // namespace
