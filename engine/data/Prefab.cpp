@@ -130,12 +130,9 @@ GameObject& Prefab::Build(const ObjectTemplate& object, GameObject* parent, cons
 
 const PrefabPrototype* Prefab::Prototype() const {
   if (!Engine::Exists()) return nullptr;  // prototypes belong to an engine
-  std::shared_ptr<const CompiledPrefab> compiled = compiled_.lock();
-  if (!compiled) {
-    compiled = PrefabPrototypes::Current().Add(PrefabPrototype::Compile(root_, source_));
-    compiled_ = compiled;
-  }
-  return compiled->prototype.get();
+  PrefabPrototypes& current = PrefabPrototypes::Current();
+  if (!compiled_ || compiled_->engine != &current) compiled_ = current.Compile(root_, source_);
+  return compiled_->prototype.get();
 }
 
 GameObject* Prefab::Instantiate(GameObject* parent) const {

@@ -74,8 +74,8 @@ class Prefab {
 
   ObjectTemplate root_;
   std::string source_;
-  // Weak: the engine that compiled it owns it (PrefabPrototypes), so a new engine compiles anew.
-  mutable std::weak_ptr<const CompiledPrefab> compiled_;
+  // Compiled in the current engine, or from one that has ended (PrefabPrototypes).
+  mutable std::shared_ptr<CompiledPrefab> compiled_;
 };
 
 }  // namespace engine

@@ -25,6 +25,11 @@ bool ComponentsCopy(const GameObject& object) {
   return true;
 }
 
+void BecomePrototype(GameObject& object) {
+  for (const auto& component : object.components()) component->OnBecamePrototype();
+  for (const auto& child : object.children()) BecomePrototype(*child);
+}
+
 // The same steps, in the same order, as building from data (Prefab::Fill).
 void CopyInto(GameObject& built, const GameObject& from) {
   built.SetLayer(from.layer());
@@ -51,6 +56,7 @@ std::unique_ptr<PrefabPrototype> PrefabPrototype::Compile(const ObjectTemplate& 
     return nullptr;
   }
   if (!ComponentsCopy(*built)) return nullptr;
+  BecomePrototype(*built);
   return std::unique_ptr<PrefabPrototype>(new PrefabPrototype(std::move(built)));
 }
 
@@ -67,11 +73,21 @@ PrefabPrototypes& PrefabPrototypes::Current() {
   return engine.AddModule(std::make_unique<PrefabPrototypes>());
 }
 
-std::shared_ptr<const CompiledPrefab> PrefabPrototypes::Add(std::unique_ptr<PrefabPrototype> prototype) {
+PrefabPrototypes::~PrefabPrototypes() {
+  for (const auto& entry : compiled_)
+    if (std::shared_ptr<CompiledPrefab> compiled = entry.lock()) {
+      compiled->engine = nullptr;
+      compiled->prototype.reset();
+    }
+}
+
+std::shared_ptr<CompiledPrefab> PrefabPrototypes::Compile(const ObjectTemplate& root, const std::string& source) {
+  std::erase_if(compiled_, [](const auto& entry) { return entry.expired(); });  // prefabs since freed
   auto compiled = std::make_shared<CompiledPrefab>();
-  compiled->prototype = std::move(prototype);
+  compiled->engine = this;
+  compiled->prototype = PrefabPrototype::Compile(root, source);
   compiled_.push_back(compiled);
-  return compiled_.back();
+  return compiled;
 }
 
 }  // namespace engine

@@ -30,9 +30,26 @@ const MaterialPtr& MeshRenderer::material() {
 }
 
 void MeshRenderer::ReadFields(FieldReader& fields) {
-  if (fields.Has("mesh")) mesh = MeshFromData(fields.Child("mesh"));
+  if (fields.Has("mesh")) {
+    FieldReader description = fields.Child("mesh");
+    mesh = MeshFromData(description);
+    meshDescription_ = std::make_shared<const nlohmann::json>(description.json());
+  }
   if (fields.Has("material")) SetSharedMaterial(MaterialField(fields, "material"));
   if (fields.Has("materials")) SetSharedMaterials(MaterialsField(fields, "materials"));
+}
+
+std::unique_ptr<Component> MeshRenderer::CopyFields() const {
+  std::unique_ptr<Component> copy = CopyAs(*this);
+  if (copy && meshDescription_) static_cast<MeshRenderer&>(*copy).mesh = MeshFromData(FieldReader(*meshDescription_, "mesh"));
+  return copy;
+}
+
+void MeshRenderer::OnBecamePrototype() {
+  if (!meshDescription_) return;
+  // Another component of the template may have put its own mesh in place of the described one.
+  if (mesh == MeshFromData(FieldReader(*meshDescription_, "mesh"))) mesh.reset();
+  else meshDescription_.reset();
 }
 
 Bounds MeshRenderer::bounds() const {

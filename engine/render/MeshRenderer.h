@@ -3,7 +3,10 @@
 // materials drawn over the same mesh in order. `sharedMaterial` is the material as given;
 // `material()` gives this renderer its own copy on first use, so colour changes stay local.
 
+#include <memory>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/render/RendererComponent.h"
 
@@ -23,7 +26,10 @@ class MeshRenderer : public RendererComponent {
 
   // Data: "mesh" and "material" (or "materials", an array) as described in mesh/MeshFromData.h.
   void ReadFields(FieldReader& fields) override;
-  std::unique_ptr<Component> CopyFields() const override { return CopyAs(*this); }
+  // A copy takes the mesh of its description from the shared ones, so a mesh nobody draws still
+  // goes, even with a prototype of this renderer about.
+  std::unique_ptr<Component> CopyFields() const override;
+  void OnBecamePrototype() override;
 
   Bounds bounds() const override;
   void CollectDrawItems(const Camera& camera, std::vector<DrawItem>& items) override;
@@ -31,6 +37,7 @@ class MeshRenderer : public RendererComponent {
  private:
   std::vector<MaterialPtr> materials_;
   bool ownsMaterial_ = false;
+  std::shared_ptr<const nlohmann::json> meshDescription_;  // the "mesh" of its data, if any
 };
 
 }  // namespace engine

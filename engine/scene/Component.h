@@ -65,6 +65,9 @@ class Component : public Object {
   // prototype). Null for the types whose values must be read from data each time (the default),
   // and for a subtype of a copyable type that does not copy itself.
   virtual std::unique_ptr<Component> CopyFields() const { return nullptr; }
+  // Called once on each component of a compiled prototype: lets go of what must still go with its
+  // last live user (a mesh made from a description), which CopyFields then gets anew.
+  virtual void OnBecamePrototype() {}
 
  protected:
   Component() = default;
