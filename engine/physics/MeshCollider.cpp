@@ -112,7 +112,7 @@ ShapePtr MeshCollider::BuildHull(const glm::vec3& scale) const {
       return hull;
     }, SharedShapes::Lifetime::Run);  // a level's obstacles come back at the next level
     return std::make_unique<ScaledHullShape>(std::move(unscaled), scale);
-  }, SharedShapes::Lifetime::Run);  // and at the sizes the level files give them again
+  });
 }
 
 ShapePtr MeshCollider::BuildTriangleMesh(const glm::vec3& scale) const {

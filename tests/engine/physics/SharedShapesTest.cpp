@@ -49,7 +49,7 @@ class SharedShapesTest : public physics_test::PhysicsFixture, public testing::Wi
   }
 };
 
-TEST_P(SharedShapesTest, EqualFormsShareOneShapeThatGoesWithItsLastColliderButHullsStay) {
+TEST_P(SharedShapesTest, EqualFormsShareOneShapeThatGoesWithItsLastColliderButUnscaledHullsStay) {
   const ShapeCase& c = GetParam();
   size_t before = SharedShapes::LiveCount();
   GameObject& first = Build("First", 0, c.first);
@@ -61,8 +61,8 @@ TEST_P(SharedShapesTest, EqualFormsShareOneShapeThatGoesWithItsLastColliderButHu
   EXPECT_EQ(SharedShapes::LiveCount(), before + c.keptForTheRun);
 }
 
-// A hull is its own shape plus the unscaled hull that every scale of those points is made from; both
-// are kept for the run, since the next level brings the same obstacles back at the same sizes.
+// A hull is its own shape plus the unscaled hull that every scale of those points is made from; the
+// unscaled one is kept for the run, since the next level brings the same obstacles back.
 INSTANTIATE_TEST_SUITE_P(
     Forms, SharedShapesTest,
     testing::Values(ShapeCase{"EqualBoxes", [](GameObject& o) { AddBox(o, {1, 2, 3}); },
@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{"EqualCapsules", [](GameObject& o) { o.AddComponent<CapsuleCollider>(); },
                               [](GameObject& o) { o.AddComponent<CapsuleCollider>(); }, 1, 0},
                     ShapeCase{"EqualHulls", [](GameObject& o) { AddHull(o, glm::vec3(1), 0.25f); },
-                              [](GameObject& o) { AddHull(o, glm::vec3(1), 0.25f); }, 2, 2},
+                              [](GameObject& o) { AddHull(o, glm::vec3(1), 0.25f); }, 2, 1},
                     ShapeCase{"OneHullAtTwoScales", [](GameObject& o) { AddHull(o, glm::vec3(1), 0.5f); },
-                              [](GameObject& o) { AddHull(o, {2, 1, 1}, 0.5f); }, 3, 3}));
+                              [](GameObject& o) { AddHull(o, {2, 1, 1}, 0.5f); }, 3, 1}));
 
 using ShapeSharing = physics_test::PhysicsFixture;
 
